@@ -1,0 +1,45 @@
+#pragma once
+// The frame every configuration page shares: a child dialog from its own
+// template with a read-only text edit for the generated source (font "宋体",
+// 11 points) and the three operations the program-generation tab calls.
+
+#include <string>
+
+#include "dialog.h"
+#include "font.h"
+#include "generated_text.h"
+
+class ConfigurationPage : public Dialog {
+public:
+    ConfigurationPage(int templateId, int textEditId) : Dialog(templateId), m_textEditId(textEditId) {}
+
+    int GetTextEditId() const { return m_textEditId; }
+    Edit GetTextEdit() const { return Edit(GetDlgItem(m_textEditId).GetSafeHwnd()); }
+    std::wstring GetText() const { return GetDlgItemText(m_textEditId); }
+
+    // Called by the program-generation tab. A page without a generator or a
+    // save of a language leaves the call without effect.
+    virtual void OnGenerateC() {}
+    virtual void OnGenerateAsm() {}
+    virtual void OnSaveAs() {}
+
+    bool OnInitDialog() override;
+
+protected:
+    // Replaces the whole text of the page's text edit.
+    void SetText(const std::wstring& text) const { SetDlgItemText(m_textEditId, text); }
+    void SetText(const GeneratedText& text) const { SetText(text.EditText()); }
+
+    // The single-page save: asks for a file name (the proposed name given) and
+    // writes the edit's text there in code page 936.
+    void SaveText(const std::wstring& defaultName) const;
+
+    // The complete-program download: writes fileText as the main file of the
+    // template folder, asks for a destination and copies the folder there.
+    void Download(const std::wstring& templateFolder, const std::wstring& mainFile,
+                  const std::wstring& fileText) const;
+
+private:
+    int m_textEditId;
+    Font m_textFont;
+};

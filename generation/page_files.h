@@ -1,0 +1,18 @@
+#pragma once
+// Saving generated text: one mechanism for every page.
+
+#include <string>
+
+#include "wnd.h"
+
+// Asks for a file (proposed name, default extension "txt", overwrite prompt)
+// and writes text there in code page 936, each CR LF kept as one CR LF. A file
+// that cannot be written is reported with its path and the reason.
+void SaveSinglePageText(const Wnd& owner, const std::wstring& defaultName, const std::wstring& text);
+
+// Writes fileText (LF line ends, written as CR LF in code page 936) as the
+// main file of a template folder beside the program, then asks where to put
+// a copy of the whole folder and copies it there. An empty fileText (nothing
+// generated yet) leaves the template's main file as it is.
+void DownloadTemplateFolder(const Wnd& owner, const std::wstring& templateFolder, const std::wstring& mainFile,
+                            const std::wstring& fileText);

@@ -1,0 +1,272 @@
+#include "dialog3.h"
+
+#include <algorithm>
+
+#include "shared_state.h"
+
+int g_nIo3Port5 = 0;
+int g_nIo3Port6 = 0;
+int g_nIo3P5cr = 0;
+int g_nIo3P6cr = 0;
+int g_nIo3Phdcr = 0xFF;
+int g_nIo3Pdcr = 0xFF;
+int g_nIo3Phcr = 0xFF;
+Io3PinState g_aIo3PinStates[kIo3PinCount];
+std::uint8_t g_bIo3RemarkFlags[kIo3RemarkCount];
+std::uint8_t g_bIo3LangC = 0;
+std::uint8_t g_bIoRowsLowered = 1;
+
+namespace {
+
+struct Bit {
+    int* image;
+    int mask;
+    void Set(bool one) const { *image = one ? (*image | mask) : (*image & ~mask); }
+    bool IsSet() const { return (*image & mask) != 0; }
+};
+
+constexpr int kNone = -1;
+
+struct PinRow {
+    int label, lead, output, input, high, pullUp, pullDown;  // pullDown kNone: the pin has none
+    Bit direction, level, up, down;
+    int upRemark, downRemark;  // kNone: the button writes no remark flag
+    bool upper;                // missing from the 8-pin package
+};
+
+// Indexed by Io3Pin.
+const PinRow kPins[kIo3PinCount] = {
+    {1102, 1101, 1012, 1013, 1035, 1014, 1015, {&g_nIo3P5cr, 0x01}, {&g_nIo3Port5, 0x01}, {&g_nIo3Phdcr, 0x01}, {&g_nIo3Pdcr, 0x01}, kRemarkP50Up, kNone, true},
+    {1104, 1103, 1016, 1017, 1060, 1018, 1019, {&g_nIo3P6cr, 0x80}, {&g_nIo3Port6, 0x80}, {&g_nIo3Phcr, 0x80}, {&g_nIo3Phdcr, 0x80}, kNone, kRemarkP67Down, true},
+    {1106, 1105, 1020, 1021, 1061, 1022, 1023, {&g_nIo3P6cr, 0x40}, {&g_nIo3Port6, 0x40}, {&g_nIo3Phcr, 0x40}, {&g_nIo3Phdcr, 0x40}, kNone, kRemarkP66Down, true},
+    {1116, 1113, 1024, 1025, 1062, 1026, 1027, {&g_nIo3P6cr, 0x20}, {&g_nIo3Port6, 0x20}, {&g_nIo3Phcr, 0x20}, {&g_nIo3Phdcr, 0x20}, kNone, kRemarkP65Down, false},
+    {1119, 1117, 1028, 1029, 1063, 1030, 1031, {&g_nIo3P6cr, 0x10}, {&g_nIo3Port6, 0x10}, {&g_nIo3Phcr, 0x10}, {&g_nIo3Phdcr, 0x10}, kNone, kRemarkP64Down, false},
+    {1120, 1118, 1032, 1033, 1064, 1034, kNone, {&g_nIo3P6cr, 0x08}, {&g_nIo3Port6, 0x08}, {&g_nIo3Phcr, 0x08}, {nullptr, 0}, kRemarkP63Up, kNone, false},
+    {1107, 1005, 1036, 1037, 1065, 1038, 1039, {&g_nIo3P5cr, 0x02}, {&g_nIo3Port5, 0x02}, {&g_nIo3Phdcr, 0x02}, {&g_nIo3Pdcr, 0x02}, kRemarkP51Up, kNone, true},
+    {1109, 1108, 1040, 1041, 1066, 1042, 1043, {&g_nIo3P5cr, 0x04}, {&g_nIo3Port5, 0x04}, {&g_nIo3Phdcr, 0x04}, {&g_nIo3Pdcr, 0x04}, kRemarkP52Up, kNone, true},
+    {1111, 1110, 1044, 1045, 1067, 1046, 1047, {&g_nIo3P5cr, 0x08}, {&g_nIo3Port5, 0x08}, {&g_nIo3Phdcr, 0x08}, {&g_nIo3Pdcr, 0x08}, kRemarkP53Pulls, kRemarkP53Pulls, true},
+    {1123, 1122, 1048, 1049, 1068, 1050, 1051, {&g_nIo3P6cr, 0x01}, {&g_nIo3Port6, 0x01}, {&g_nIo3Phcr, 0x01}, {&g_nIo3Pdcr, 0x10}, kNone, kNone, false},
+    {1125, 1124, 1052, 1053, 1069, 1054, 1055, {&g_nIo3P6cr, 0x02}, {&g_nIo3Port6, 0x02}, {&g_nIo3Phcr, 0x02}, {&g_nIo3Pdcr, 0x20}, kNone, kNone, false},
+    {1127, 1126, 1056, 1057, 1070, 1058, 1059, {&g_nIo3P6cr, 0x04}, {&g_nIo3Port6, 0x04}, {&g_nIo3Phcr, 0x04}, {&g_nIo3Pdcr, 0x40}, kNone, kNone, false},
+};
+
+// The VDD and GND rows move with the lower pin rows.
+const int kPowerRowControls[] = {1112, 1114, 1115, 1121};
+constexpr int kRowMovePixels = 150;
+
+bool AnyRemark() {
+    return std::any_of(std::begin(g_bIo3RemarkFlags), std::end(g_bIo3RemarkFlags), [](auto flag) { return flag != 0; });
+}
+
+bool HasPort5(int chip) { return chip == kQL5P4732 || chip == kQL5P2350; }
+
+}  // namespace
+
+DIALOG3::DIALOG3() : ConfigurationPage(131, 1011) {
+    for (int p = 0; p < kIo3PinCount; ++p) {
+        const auto pin = static_cast<Io3Pin>(p);
+        On(BN_CLICKED, kPins[p].output, [this, pin] { OnPinOutput(pin); });
+        On(BN_CLICKED, kPins[p].input, [this, pin] { OnPinInput(pin); });
+        On(BN_CLICKED, kPins[p].high, [this, pin] { OnPinHigh(pin); });
+        On(BN_CLICKED, kPins[p].pullUp, [this, pin] { OnPinPullUp(pin); });
+        if (kPins[p].pullDown != kNone) On(BN_CLICKED, kPins[p].pullDown, [this, pin] { OnPinPullDown(pin); });
+    }
+    On(BN_CLICKED, 1000, [this] { OnGenerateC(); });
+    On(BN_CLICKED, 1003, [this] { OnGenerateAsm(); });
+    On(BN_CLICKED, 1001, [this] { OnSaveAs(); });
+}
+
+void DIALOG3::DoDataExchange(DataExchange& dx) {
+    ConfigurationPage::DoDataExchange(dx);
+    for (const PinRow& row : kPins) CheckDlgButton(row.output, BST_CHECKED);
+    DDX_Control(dx, 1003, m_hiddenAsmButton);
+}
+
+bool DIALOG3::OnInitDialog() {
+    ConfigurationPage::OnInitDialog();
+    GeneratedText text(L"//当前为默认初始化程序\r\n//端口不选择默认为输出低电平\r\nvoid IO_Init(){");
+    text.Line(L"PORT5 = 0x", Hex2(g_nIo3Port5), L";")
+        .Line(L"PORT6 = 0x", Hex2(g_nIo3Port6), L";")
+        .Line(L"P5CR = 0x", Hex2(g_nIo3P5cr), L";")
+        .Line(L"P6CR = 0x", Hex2(g_nIo3P6cr), L";")
+        .Line(L"PHDCR = 0x", Hex2(g_nIo3Phdcr), L";")
+        .Line(L"PDCR = 0x", Hex2(g_nIo3Pdcr), L";")
+        .Line(L"PHCR = 0x", Hex2(g_nIo3Phcr), L";")
+        .Line(L"}");
+    if (AnyRemark()) text.Line(L"//option中P5、P6上下拉控制   使能");
+    SetText(text);
+    g_bIo3LangC = 1;
+    return true;
+}
+
+void DIALOG3::OnGenerateC() {
+    const bool port5 = HasPort5(g_nChipIndex);
+    GeneratedText text(L"//端口不选择默认为输出低电平");
+    text.Line(L"void IO_Init(){");
+    if (port5) text.Line(L"PORT5 = 0x", Hex2(g_nIo3Port5), L";");
+    text.Line(L"PORT6 = 0x", Hex2(g_nIo3Port6), L";");
+    if (port5) text.Line(L"P5CR = 0x", Hex2(g_nIo3P5cr), L";");
+    text.Line(L"P6CR = 0x", Hex2(g_nIo3P6cr), L";")
+        .Line(L"PHDCR = 0x", Hex2(g_nIo3Phdcr), L";")
+        .Line(L"PDCR = 0x", Hex2(g_nIo3Pdcr), L";")
+        .Line(L"PHCR = 0x", Hex2(g_nIo3Phcr), L";")
+        .Line(L"}");
+    if (AnyRemark()) text.Line(L"//option中P5、P6上下拉控制   使能");
+    SetText(text);
+    g_bIo3LangC = 1;
+}
+
+void DIALOG3::OnGenerateAsm() {
+    const bool port5 = HasPort5(g_nChipIndex);
+    GeneratedText text(L"//端口不选择默认为输出低电平");
+    text.Line(L"IO_Init:");
+    auto load = [&text](int image, const wchar_t* store) { text.Line(L"\tMOV a,@0x", Hex2(image)).Line(store); };
+    if (port5) load(g_nIo3Port5, L"\tMOV PORT5,a");
+    load(g_nIo3Port6, L"\tMOV PORT6,a");
+    if (port5) load(g_nIo3P5cr, L"\tIW P5CR");
+    load(g_nIo3P6cr, L"\tIW P6CR");
+    load(g_nIo3Phdcr, L"\tIW PHDCR");
+    load(g_nIo3Pdcr, L"\tIW PDCR");
+    load(g_nIo3Phcr, L"\tIW PHCR");
+    if (AnyRemark())
+        text.Line(L"//option中P5、P6上下拉控制   使能，代码可控").Line(L"//", L"或option复位端口上拉\t开启，代码不可控");
+    SetText(text);
+    g_bIo3LangC = 0;
+}
+
+void DIALOG3::OnSaveAs() { SaveText(g_bIo3LangC ? L"IO_Init.c" : L"IO_Init.asm"); }
+
+void DIALOG3::OnPinOutput(Io3Pin pin) {
+    const PinRow& row = kPins[pin];
+    Io3PinState& state = g_aIo3PinStates[pin];
+    CheckDlgButton(row.pullUp, BST_UNCHECKED);
+    GetDlgItem(row.pullUp).ShowWindow(SW_HIDE);
+    row.up.Set(true);
+    state.pullUp = 0;
+    if (row.pullDown != kNone) {
+        CheckDlgButton(row.pullDown, BST_UNCHECKED);
+        GetDlgItem(row.pullDown).ShowWindow(SW_HIDE);
+        row.down.Set(true);
+        state.pullDown = 0;
+    }
+    GetDlgItem(row.high).ShowWindow(SW_SHOW);
+    row.direction.Set(false);
+    if (pin == kP53) g_bIo3RemarkFlags[kRemarkP53Pulls] = 0;
+    if (pin == kP63) g_bIo3RemarkFlags[kRemarkP63Up] = 0;
+}
+
+void DIALOG3::OnPinInput(Io3Pin pin) {
+    // Input keeps the output level: "高" keeps its state and mark while hidden.
+    const PinRow& row = kPins[pin];
+    GetDlgItem(row.high).ShowWindow(SW_HIDE);
+    GetDlgItem(row.pullUp).ShowWindow(SW_SHOW);
+    if (row.pullDown != kNone) GetDlgItem(row.pullDown).ShowWindow(SW_SHOW);
+    row.direction.Set(true);
+}
+
+void DIALOG3::OnPinHigh(Io3Pin pin) {
+    const PinRow& row = kPins[pin];
+    std::uint8_t& high = g_aIo3PinStates[pin].high;
+    high = !high;
+    CheckDlgButton(row.high, high);
+    row.level.Set(high);
+}
+
+void DIALOG3::OnPinPullUp(Io3Pin pin) {
+    const PinRow& row = kPins[pin];
+    Io3PinState& state = g_aIo3PinStates[pin];
+    state.pullUp = !state.pullUp;
+    CheckDlgButton(row.pullUp, state.pullUp);
+    row.up.Set(!state.pullUp);  // 0 enables
+    if (row.upRemark != kNone) g_bIo3RemarkFlags[row.upRemark] = state.pullUp;
+    if (state.pullUp && row.pullDown != kNone) {
+        state.pullDown = 0;
+        CheckDlgButton(row.pullDown, BST_UNCHECKED);
+        row.down.Set(true);
+    }
+}
+
+void DIALOG3::OnPinPullDown(Io3Pin pin) {
+    const PinRow& row = kPins[pin];
+    if (row.pullDown == kNone) return;
+    Io3PinState& state = g_aIo3PinStates[pin];
+    state.pullDown = !state.pullDown;
+    CheckDlgButton(row.pullDown, state.pullDown);
+    row.down.Set(!state.pullDown);
+    if (row.downRemark != kNone) g_bIo3RemarkFlags[row.downRemark] = state.pullDown;
+    if (state.pullDown) {
+        state.pullUp = 0;
+        CheckDlgButton(row.pullUp, BST_UNCHECKED);
+        row.up.Set(true);
+    }
+}
+
+void DIALOG3::ShowEightPinPackage() {
+    for (int p = 0; p < kIo3PinCount; ++p) {
+        const PinRow& row = kPins[p];
+        if (!row.upper) continue;
+        g_aIo3PinStates[p] = Io3PinState();
+        for (int id : {row.output, row.input, row.pullUp, row.pullDown, row.high, row.label, row.lead}) {
+            CheckDlgButton(id, BST_UNCHECKED);
+            GetDlgItem(id).ShowWindow(SW_HIDE);
+        }
+    }
+    RaisePinRows();
+    // The missing pins become outputs at level low without pulls; the
+    // remark flags keep their values.
+    g_nIo3P5cr = 0;
+    g_nIo3Port5 = 0;
+    g_nIo3P6cr &= 0x3F;
+    g_nIo3Port6 &= 0x3F;
+    g_nIo3Phdcr |= 0xCF;
+    g_nIo3Pdcr |= 0x0F;
+    g_nIo3Phcr |= 0xC0;
+}
+
+void DIALOG3::ShowFourteenPinPackage() {
+    for (int p = 0; p < kIo3PinCount; ++p) {
+        const PinRow& row = kPins[p];
+        if (!row.upper) continue;
+        // The row shows what its images say: never both directions checked.
+        const bool input = row.direction.IsSet();
+        const Io3PinState& state = g_aIo3PinStates[p];
+        for (int id : {row.label, row.lead, row.output, row.input}) GetDlgItem(id).ShowWindow(SW_SHOW);
+        CheckDlgButton(row.output, input ? BST_UNCHECKED : BST_CHECKED);
+        CheckDlgButton(row.input, input ? BST_CHECKED : BST_UNCHECKED);
+        GetDlgItem(row.high).ShowWindow(input ? SW_HIDE : SW_SHOW);
+        CheckDlgButton(row.high, state.high);
+        GetDlgItem(row.pullUp).ShowWindow(input ? SW_SHOW : SW_HIDE);
+        CheckDlgButton(row.pullUp, state.pullUp);
+        GetDlgItem(row.pullDown).ShowWindow(input ? SW_SHOW : SW_HIDE);
+        CheckDlgButton(row.pullDown, state.pullDown);
+    }
+    LowerPinRows();
+}
+
+void DIALOG3::RaisePinRows() {
+    if (g_bIoRowsLowered != 1) return;
+    MovePinRows(-kRowMovePixels);
+    g_bIoRowsLowered = 0;
+}
+
+void DIALOG3::LowerPinRows() {
+    if (g_bIoRowsLowered != 0) return;
+    MovePinRows(kRowMovePixels);
+    g_bIoRowsLowered = 1;
+}
+
+void DIALOG3::MovePinRows(int dy) {
+    auto move = [this, dy](int id) {
+        const Wnd control = GetDlgItem(id);
+        if (!control) return;
+        Rect rect = control.GetWindowRect();
+        ScreenToClient(rect);
+        rect.Offset(0, dy);
+        control.MoveWindow(rect, true);
+    };
+    for (const PinRow& row : kPins) {
+        if (row.upper) continue;
+        for (int id : {row.output, row.input, row.pullUp, row.pullDown, row.high, row.label, row.lead}) move(id);
+    }
+    for (int id : kPowerRowControls) move(id);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Comparator page of QL5P4741. Its settings and generators are still to come: it shows an
+// empty text edit and ignores generate and save.
+
+#include "configuration_page.h"
+
+class QL5P4741BJQ : public ConfigurationPage {
+public:
+    QL5P4741BJQ() : ConfigurationPage(184, 1091) {}
+};

@@ -1,0 +1,10 @@
+#pragma once
+// AD page of QL5P2365. Its settings and generators are still to come: it shows an
+// empty text edit and ignores generate and save.
+
+#include "configuration_page.h"
+
+class QL5P2365AD : public ConfigurationPage {
+public:
+    QL5P2365AD() : ConfigurationPage(178, 1011) {}
+};

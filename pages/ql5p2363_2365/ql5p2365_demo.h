@@ -1,0 +1,10 @@
+#pragma once
+// Complete-program page of QL5P2365. Its settings and generators are still to come: it shows an
+// empty text edit and ignores generate and save.
+
+#include "configuration_page.h"
+
+class QL5P2365DEMO : public ConfigurationPage {
+public:
+    QL5P2365DEMO() : ConfigurationPage(177, 1011) {}
+};

@@ -1,0 +1,10 @@
+#pragma once
+// TCC timer page of QL5P2365. Its settings and generators are still to come: it shows an
+// empty text edit and ignores generate and save.
+
+#include "configuration_page.h"
+
+class QL5P2365TCC : public ConfigurationPage {
+public:
+    QL5P2365TCC() : ConfigurationPage(172, 1011) {}
+};

@@ -1,0 +1,10 @@
+#pragma once
+// IO page of QL5PT2171. Its settings and generators are still to come: it shows an
+// empty text edit and ignores generate and save.
+
+#include "configuration_page.h"
+
+class QL5PT2171IO : public ConfigurationPage {
+public:
+    QL5PT2171IO() : ConfigurationPage(162, 1011) {}
+};

@@ -1,0 +1,274 @@
+#include "qt_controls.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+
+#include <map>
+
+#include "dialog.h"
+
+namespace platform {
+namespace {
+
+const char* const kIdProperty = "velmoraControlId";
+const char* const kOwnerProperty = "velmoraOwner";
+
+QString ToQ(const std::wstring& text) { return QString::fromStdWString(text); }
+
+QWidget* MakeButton(const ControlTemplate& c, QWidget* parent) {
+    const QString text = ToQ(c.caption);
+    if (c.Has("autoradio") || c.Has("radio")) return new RadioButton(text, c.Has("autoradio"), parent);
+    if (c.Has("autocheck") || c.Has("check")) return new CheckBox(text, c.Has("autocheck"), parent);
+    if (c.Has("groupbox")) return new QGroupBox(text, parent);
+    auto* button = new QPushButton(text, parent);
+    button->setAutoDefault(false);
+    button->setDefault(c.Has("defpush"));
+    // Windows buttons take the focus on a press, so that an edit's kill-focus
+    // work is done before the button's own handler runs.
+    button->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(button, &QPushButton::clicked, button, [button] { Notify(button, BN_CLICKED); });
+    return button;
+}
+
+QWidget* MakeEdit(const ControlTemplate& c, QWidget* parent) {
+    if (c.Has("multiline")) {
+        auto* edit = new TextEdit(parent);
+        edit->setReadOnly(c.Has("readonly"));
+        edit->setLineWrapMode(c.Has("autohscroll") || c.Has("hscroll") ? QPlainTextEdit::NoWrap
+                                                                      : QPlainTextEdit::WidgetWidth);
+        edit->setVerticalScrollBarPolicy(c.Has("vscroll") ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        edit->setHorizontalScrollBarPolicy(c.Has("hscroll") ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        if (!c.Has("border")) edit->setFrameShape(QFrame::NoFrame);
+        QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit] { Notify(edit, EN_CHANGE); });
+        return edit;
+    }
+    auto* edit = new LineEdit(parent);
+    edit->setReadOnly(c.Has("readonly"));
+    edit->setFrame(c.Has("border"));
+    if (c.Has("center")) edit->setAlignment(Qt::AlignHCenter);
+    if (c.Has("right")) edit->setAlignment(Qt::AlignRight);
+    if (c.Has("password")) edit->setEchoMode(QLineEdit::Password);
+    if (c.Has("number"))
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { Notify(edit, EN_CHANGE); });
+    return edit;
+}
+
+QWidget* MakeStatic(const ControlTemplate& c, QWidget* parent) {
+    if (c.Has("blackframe") || c.Has("blackrect")) return new BlackFrame(c.Has("blackrect"), parent);
+    auto* label = new QLabel(ToQ(c.caption), parent);
+    Qt::Alignment align = Qt::AlignLeft;
+    if (c.Has("center")) align = Qt::AlignHCenter;
+    if (c.Has("right")) align = Qt::AlignRight;
+    align |= c.Has("vcenter") ? Qt::AlignVCenter : Qt::AlignTop;
+    label->setAlignment(align);
+    label->setWordWrap(!c.Has("vcenter"));
+    if (c.Has("sunken") || c.Has("border")) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return label;
+}
+
+QWidget* MakeCombo(const ControlTemplate& c, QWidget* parent) {
+    auto* combo = new Combo(c.Has("dropdown") || c.Has("simple"), c.Has("sort"), parent);
+    QObject::connect(combo, &QComboBox::activated, combo, [combo](int index) {
+        combo->SetCurSel(index);
+        Notify(combo, CBN_SELCHANGE);
+    });
+    if (combo->lineEdit())
+        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [combo] { Notify(combo, CBN_EDITCHANGE); });
+    return combo;
+}
+
+QWidget* MakeTab(const ControlTemplate&, QWidget* parent) { return new TabControl(parent); }
+
+std::map<std::string, ControlFactory>& Factories() {
+    static std::map<std::string, ControlFactory> factories{
+        {"button", MakeButton}, {"edit", MakeEdit}, {"static", MakeStatic},
+        {"combobox", MakeCombo}, {"tab", MakeTab}};
+    return factories;
+}
+
+}  // namespace
+
+void TagControl(QWidget* widget, int id, Dialog* owner) {
+    widget->setProperty(kIdProperty, id);
+    widget->setProperty(kOwnerProperty, QVariant::fromValue(reinterpret_cast<quintptr>(owner)));
+}
+
+int ControlId(const QWidget* widget) {
+    const QVariant id = widget ? widget->property(kIdProperty) : QVariant();
+    return id.isValid() ? id.toInt() : 0;
+}
+
+void Notify(const QWidget* widget, Notification code) {
+    const QVariant owner = widget->property(kOwnerProperty);
+    if (!owner.isValid()) return;
+    if (auto* dialog = reinterpret_cast<Dialog*>(owner.value<quintptr>())) dialog->Dispatch(code, ControlId(widget));
+}
+
+QWidget* ControlOf(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (w->property(kIdProperty).isValid()) return w;
+    return nullptr;
+}
+
+void RegisterControlClass(const std::string& cls, ControlFactory factory) {
+    Factories()[cls] = std::move(factory);
+}
+
+QWidget* CreateControl(const ControlTemplate& control, QWidget* parent) {
+    const auto found = Factories().find(control.cls);
+    if (found == Factories().end()) return nullptr;
+    return found->second(control, parent);
+}
+
+RadioButton::RadioButton(const QString& text, bool automatic, QWidget* parent)
+    : QRadioButton(text, parent), m_automatic(automatic) {
+    setAutoExclusive(false);
+    connect(this, &QAbstractButton::clicked, this, [this] { Notify(this, BN_CLICKED); });
+}
+
+void RadioButton::nextCheckState() {
+    if (!m_automatic) return;
+    setChecked(true);  // a click on a checked automatic radio button keeps it checked
+    for (QAbstractButton* mate : m_mates) mate->setChecked(false);
+}
+
+CheckBox::CheckBox(const QString& text, bool automatic, QWidget* parent)
+    : QCheckBox(text, parent), m_automatic(automatic) {
+    connect(this, &QAbstractButton::clicked, this, [this] { Notify(this, BN_CLICKED); });
+}
+
+void CheckBox::nextCheckState() {
+    if (m_automatic) QCheckBox::nextCheckState();
+}
+
+void LineEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    Notify(this, EN_SETFOCUS);
+}
+
+void LineEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // A popup (a combo's list, a menu) takes no focus from the edit.
+    if (event->reason() != Qt::PopupFocusReason) Notify(this, EN_KILLFOCUS);
+}
+
+TextEdit::TextEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_settingText) m_exact = toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdWString();
+    });
+}
+
+void TextEdit::SetExactText(const std::wstring& text) {
+    m_exact = text;
+    QString shown = QString::fromStdWString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_settingText = true;
+    setPlainText(shown);
+    m_settingText = false;
+}
+
+void TextEdit::focusInEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusInEvent(event);
+    Notify(this, EN_SETFOCUS);
+}
+
+void TextEdit::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason) Notify(this, EN_KILLFOCUS);
+}
+
+Combo::Combo(bool editable, bool sorted, QWidget* parent) : QComboBox(parent), m_sorted(sorted) {
+    setEditable(editable);
+    setInsertPolicy(QComboBox::NoInsert);  // typed text never becomes an item
+    if (editable)
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_typed = true; });
+}
+
+int Combo::AddItem(const QString& text) {
+    int index = count();
+    if (m_sorted) {
+        index = 0;
+        while (index < count() && itemText(index).compare(text, Qt::CaseInsensitive) <= 0) ++index;
+    }
+    const QString shown = currentText();
+    const int selected = CurSel();
+    insertItem(index, text);
+    // Qt selects the first item put into an empty box; Windows selects nothing.
+    if (selected < 0) {
+        setCurrentIndex(-1);
+        if (isEditable()) setEditText(shown);
+    }
+    return index;
+}
+
+void Combo::SetCurSel(int index) {
+    m_typed = false;
+    setCurrentIndex(index);
+}
+
+void BlackFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (m_filled) {
+        painter.fillRect(rect(), Qt::black);
+        return;
+    }
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void FixedTabBar::SetItemSize(QSize size) {
+    m_itemSize = size;
+    updateGeometry();
+    adjustSize();
+}
+
+QSize FixedTabBar::tabSizeHint(int index) const {
+    return m_itemSize.isValid() ? m_itemSize : QTabBar::tabSizeHint(index);
+}
+
+TabControl::TabControl(QWidget* parent) : QWidget(parent), m_bar(new FixedTabBar(this)) {
+    m_bar->setDrawBase(false);
+    m_bar->setExpanding(false);
+    m_bar->hide();
+    connect(m_bar, &QTabBar::currentChanged, this, [this] {
+        if (!m_programmatic) Notify(this, TCN_SELCHANGE);
+    });
+}
+
+int TabControl::InsertItem(int index, const QString& text) {
+    m_programmatic = true;
+    const int at = m_bar->insertTab(index, text);
+    m_programmatic = false;
+    m_bar->adjustSize();
+    m_bar->show();
+    return at;
+}
+
+int TabControl::SetCurSel(int index) {
+    const int previous = CurSel();
+    m_programmatic = true;
+    m_bar->setCurrentIndex(index);
+    m_programmatic = false;
+    return previous;
+}
+
+void TabControl::SetItemSize(QSize size) { m_bar->SetItemSize(size); }
+
+void TabControl::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(this);
+    const int top = m_bar->isVisible() ? m_bar->height() - 1 : 0;
+    option.rect = rect().adjusted(0, top, 0, 0);
+    option.tabBarSize = m_bar->isVisible() ? m_bar->size() : QSize();
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, option);
+}
+
+}  // namespace platform

@@ -1,0 +1,151 @@
+#pragma once
+// Internal to the platform layer: the Qt widgets that stand for the standard
+// controls, with the Windows behaviours the pages rely on.
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QTabBar>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dialog_template.h"
+#include "types.h"
+
+class Dialog;
+
+namespace platform {
+
+// Every control widget knows its id and whom to notify.
+void TagControl(QWidget* widget, int id, Dialog* owner);
+int ControlId(const QWidget* widget);
+void Notify(const QWidget* widget, Notification code);
+// The control a (possibly inner) widget belongs to, or null.
+QWidget* ControlOf(QWidget* widget);
+
+// Creates the widget for one template control inside a dialog's window.
+using ControlFactory = std::function<QWidget*(const ControlTemplate&, QWidget* parent)>;
+void RegisterControlClass(const std::string& cls, ControlFactory factory);
+QWidget* CreateControl(const ControlTemplate& control, QWidget* parent);
+
+// Automatic radio buttons check themselves on a click and uncheck the other
+// automatic radio buttons of their group; plain radio buttons and check
+// boxes without "auto" do not change by a click.
+class RadioButton : public QRadioButton {
+public:
+    RadioButton(const QString& text, bool automatic, QWidget* parent);
+    void SetGroupMates(std::vector<QAbstractButton*> mates) { m_mates = std::move(mates); }
+    bool IsAutomatic() const { return m_automatic; }
+
+protected:
+    void nextCheckState() override;
+
+private:
+    bool m_automatic;
+    std::vector<QAbstractButton*> m_mates;
+};
+
+class CheckBox : public QCheckBox {
+public:
+    CheckBox(const QString& text, bool automatic, QWidget* parent);
+
+protected:
+    void nextCheckState() override;
+
+private:
+    bool m_automatic;
+};
+
+// Single-line edit: kill-focus arrives after the focus has moved on.
+class LineEdit : public QLineEdit {
+public:
+    explicit LineEdit(QWidget* parent) : QLineEdit(parent) {}
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+// Multi-line edit that gives back exactly the text it was given ("\r\n"
+// included) and shows it with plain line breaks.
+class TextEdit : public QPlainTextEdit {
+public:
+    explicit TextEdit(QWidget* parent);
+    void SetExactText(const std::wstring& text);
+    const std::wstring& ExactText() const { return m_exact; }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    std::wstring m_exact;
+    bool m_settingText = false;
+};
+
+// Combo box: selection changes are the user's only; typing leaves no selection.
+class Combo : public QComboBox {
+public:
+    Combo(bool editable, bool sorted, QWidget* parent);
+    int AddItem(const QString& text);
+    int CurSel() const { return m_typed ? -1 : currentIndex(); }
+    void SetCurSel(int index);
+    bool IsSorted() const { return m_sorted; }
+
+private:
+    bool m_sorted;
+    bool m_typed = false;
+};
+
+// A black rectangle outline (or filled), drawn like a static frame.
+class BlackFrame : public QFrame {
+public:
+    BlackFrame(bool filled, QWidget* parent) : QFrame(parent), m_filled(filled) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_filled;
+};
+
+class FixedTabBar : public QTabBar {
+public:
+    explicit FixedTabBar(QWidget* parent) : QTabBar(parent) {}
+    void SetItemSize(QSize size);
+
+protected:
+    QSize tabSizeHint(int index) const override;
+
+private:
+    QSize m_itemSize;
+};
+
+// Tab control: a row of tabs over a framed area; its client area is the whole
+// control, pages are its children. TCN_SELCHANGE only for the user's change.
+class TabControl : public QWidget {
+public:
+    explicit TabControl(QWidget* parent);
+    int InsertItem(int index, const QString& text);
+    int Count() const { return m_bar->count(); }
+    int CurSel() const { return m_bar->count() ? m_bar->currentIndex() : -1; }
+    int SetCurSel(int index);
+    void SetItemSize(QSize size);
+    FixedTabBar* Bar() const { return m_bar; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    FixedTabBar* m_bar;
+    bool m_programmatic = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,156 @@
+#include "test_seams.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "application.h"
+#include "qt_controls.h"
+#include "seam_state.h"
+
+namespace seams {
+namespace {
+
+detail::State& Active() {
+    EnsureWindowSystem();
+    auto& state = detail::Get();
+    state.active = true;
+    return state;
+}
+
+QWidget* Widget(const Wnd& wnd) { return wnd.GetSafeHwnd(); }
+
+// The window must be active for focus to move inside it, as under a real user.
+void Activate(QWidget* widget) {
+    QWidget* window = widget->window();
+    if (!window->isVisible()) window->show();
+    QApplication::setActiveWindow(window);
+    window->activateWindow();
+}
+
+}  // namespace
+
+void Click(const Wnd& control) {
+    Active();
+    QWidget* widget = Widget(control);
+    if (!widget) return;
+    Activate(widget);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    ProcessEvents();
+}
+
+void DoubleClick(const Wnd& control) {
+    Active();
+    QWidget* widget = Widget(control);
+    if (!widget) return;
+    Activate(widget);
+    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    ProcessEvents();
+}
+
+void ChooseComboItem(const ComboBox& combo, int index) {
+    Active();
+    auto* box = qobject_cast<QComboBox*>(Widget(combo));
+    if (!box || index < 0 || index >= box->count()) return;
+    Activate(box);
+    box->setFocus(Qt::MouseFocusReason);
+    // What the drop-down list does when the user picks an entry.
+    emit box->activated(index);
+    ProcessEvents();
+}
+
+void TypeIntoCombo(const ComboBox& combo, const std::wstring& text) {
+    Active();
+    auto* box = qobject_cast<QComboBox*>(Widget(combo));
+    if (!box || !box->lineEdit()) return;
+    Activate(box);
+    box->setFocus(Qt::MouseFocusReason);
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), QString::fromStdWString(text));
+    ProcessEvents();
+}
+
+void TypeText(const Wnd& edit, const std::wstring& text) {
+    Active();
+    QWidget* widget = Widget(edit);
+    if (!widget) return;
+    Activate(widget);
+    widget->setFocus(Qt::MouseFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) line->selectAll();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) plain->selectAll();
+    if (text.empty())
+        QTest::keyClick(widget, Qt::Key_Delete);
+    else
+        QTest::keyClicks(widget, QString::fromStdWString(text));
+    ProcessEvents();
+}
+
+void PressKey(const Wnd& control, int qtKey) {
+    Active();
+    QWidget* widget = Widget(control);
+    if (!widget) return;
+    Activate(widget);
+    widget->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(widget, static_cast<Qt::Key>(qtKey));
+    ProcessEvents();
+}
+
+void MoveFocusTo(const Wnd& control) {
+    Active();
+    QWidget* widget = Widget(control);
+    if (!widget) return;
+    Activate(widget);
+    widget->setFocus(Qt::TabFocusReason);
+    ProcessEvents();
+}
+
+void FocusLeavesProgram() {
+    Active();
+    QApplication::setActiveWindow(nullptr);
+    ProcessEvents();
+}
+
+void SelectTab(const TabCtrl& tab, int index) {
+    Active();
+    auto* control = dynamic_cast<platform::TabControl*>(Widget(tab));
+    if (!control || index < 0 || index >= control->Count()) return;
+    Activate(control);
+    QTest::mouseClick(control->Bar(), Qt::LeftButton, Qt::NoModifier, control->Bar()->tabRect(index).center());
+    ProcessEvents();
+}
+
+void ProcessEvents() { QApplication::processEvents(); }
+
+Wnd HostWindow() {
+    Active();
+    static QWidget* host = [] {
+        auto* window = new QWidget();
+        window->resize(1400, 800);
+        window->show();
+        return window;
+    }();
+    QApplication::setActiveWindow(host);
+    return Wnd(host);
+}
+
+void OnNextModal(std::function<void(Dialog&)> action) { Active().modalActions.push_back(std::move(action)); }
+
+void AnswerNextSaveDialog(const std::wstring& path) { Active().saveAnswers.push_back(path); }
+void CancelNextSaveDialog() { Active().saveAnswers.push_back(std::nullopt); }
+std::vector<SaveFileRequest> SaveDialogsShown() { return Active().saveDialogs; }
+
+void AnswerNextMessageBox(int result) { Active().messageBoxAnswers.push_back(result); }
+std::vector<MessageBoxShown> MessageBoxesShown() { return Active().messageBoxes; }
+
+std::vector<ShellOpenRequest> ShellOpenRequests() { return Active().shellOpens; }
+
+void Reset() {
+    auto& state = Active();
+    state = detail::State();
+    state.active = true;
+}
+
+}  // namespace seams

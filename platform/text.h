@@ -1,0 +1,32 @@
+#pragma once
+// Text conversions the pages rely on: numbers read the way the C runtime's
+// _wtoi reads them, printf-style formatting into wide strings, and files in
+// the Chinese code page (936, GBK) without byte-order mark.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// Leading blanks, optional sign, decimal digits up to the first other
+// character; 0 when there are none. Out-of-range values saturate instead of
+// wrapping.
+int WToI(const std::wstring& text);
+
+// swprintf into a wide string ("%d", "%X", "%.2f", ...).
+std::wstring Format(const wchar_t* format, ...);
+
+std::string EncodeCp936(const std::wstring& text);
+std::wstring DecodeCp936(const std::string& bytes);
+
+enum class LineEnds {
+    AsIs,     // write the text's own line ends ("\r\n" stays one CR LF)
+    LfToCrLf  // every "\n" becomes CR LF, as a text-mode stream writes
+};
+
+// Creates or empties the file and writes the text in code page 936.
+// False, with the reason, when the file cannot be opened or written.
+bool WriteCp936File(const std::filesystem::path& path, const std::wstring& text, LineEnds lineEnds,
+                    std::wstring* reason = nullptr);
+
+// The whole file decoded from code page 936; nothing when it cannot be read.
+std::optional<std::wstring> ReadCp936File(const std::filesystem::path& path);

@@ -1,0 +1,61 @@
+#pragma once
+// A window handle: any control or dialog, addressed the way the pages address
+// them (by numeric id inside their dialog). A Wnd is a cheap, copyable handle;
+// the window itself belongs to the dialog that created it.
+
+#include <string>
+
+#include "types.h"
+
+class QWidget;
+class Font;
+
+class Wnd {
+public:
+    Wnd() = default;
+    explicit Wnd(QWidget* widget) : m_hWnd(widget) {}
+
+    QWidget* GetSafeHwnd() const { return m_hWnd; }
+    bool IsNull() const { return m_hWnd == nullptr; }
+    explicit operator bool() const { return m_hWnd != nullptr; }
+    bool operator==(const Wnd& other) const { return m_hWnd == other.m_hWnd; }
+
+    // Binds this handle to another window (DDX_Control).
+    void Attach(const Wnd& other) { m_hWnd = other.m_hWnd; }
+
+    int GetDlgCtrlID() const;
+    // Direct children only: ids repeat between a dialog and the pages it hosts.
+    // -1 marks controls nobody addresses and finds nothing.
+    Wnd GetDlgItem(int id) const;
+    Wnd GetParent() const;
+
+    void ShowWindow(int showCommand) const;
+    // The window's own visible style (what the program last set), whatever its parents do.
+    bool HasVisibleStyle() const;
+    // Visible style on the window and on every parent up to the top-level window.
+    bool IsWindowVisible() const;
+    void EnableWindow(bool enable) const;
+    bool IsWindowEnabled() const;
+
+    void SetWindowText(const std::wstring& text) const;
+    std::wstring GetWindowText() const;
+
+    // Position relative to the parent's client area, in pixels.
+    void MoveWindow(int x, int y, int width, int height, bool repaint = true) const;
+    void MoveWindow(const Rect& rect, bool repaint = true) const;
+    Rect GetClientRect() const;
+    Rect GetWindowRect() const;  // screen coordinates
+    void ScreenToClient(Rect& rect) const;
+    void CenterWindow() const;
+
+    void SetFont(const Font& font, bool redraw = true) const;
+    void SetFocus() const;
+    void Invalidate() const;
+
+protected:
+    QWidget* m_hWnd = nullptr;
+};
+
+// The control or window that holds the keyboard focus; a null handle when the
+// focus is outside the program.
+Wnd GetFocus();
