@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -24,7 +25,7 @@ enum class MonitorMode { Touch, Smoke };
 
 // Everything between the serial bytes and the values the charts show. The state
 // belongs to the program, not to the window: a monitor opened again continues
-// the buffer, the values and the period of the previous opening.
+// with the bytes and the values that the previous opening left.
 class TouchReception {
 public:
     using Values = std::array<std::uint32_t, kMaxRecords>;
@@ -60,7 +61,9 @@ public:
     const Values& EnvValue() const { return m_nEnvValue; }
 
     // Bytes waiting for their trailer.
-    std::span<const std::uint8_t> RxBuffer() const { return {m_nRxBuffer.data(), static_cast<std::size_t>(m_nRxCount)}; }
+    std::span<const std::uint8_t> RxBuffer() const {
+        return {m_nRxBuffer.data(), static_cast<std::size_t>(m_nRxCount)};
+    }
 
 private:
     void ProcessFrame();
@@ -94,10 +97,12 @@ struct ChannelCurve {
     int recordPosition;  // 0 to 5: index of the touch and environment histories
 };
 
+// Iterable by value, so `for (auto curve : curves.Advance(reception))` is safe.
 struct ChannelCurves {
     std::array<ChannelCurve, kMaxRecords> items{};
     int count = 0;
-    std::span<const ChannelCurve> All() const { return {items.data(), static_cast<std::size_t>(count)}; }
+    const ChannelCurve* begin() const { return items.data(); }
+    const ChannelCurve* end() const { return items.data() + count; }
 };
 
 // The sample histories behind both charts and the channel checkboxes. Program-wide
@@ -111,8 +116,8 @@ public:
     void SetChannelShown(int channel, bool shown) { m_bShowChannel[ChannelSlot(channel)] = shown; }
     bool IsChannelShown(int channel) const { return m_bShowChannel[ChannelSlot(channel)]; }
 
-    // One redraw tick. Before the first frame nothing moves and nothing is drawn.
-    // Otherwise every channel present in the mask pushes its record position's
+    // One redraw tick. While the record count is 0 (before the first frame)
+    // nothing moves and nothing is drawn. Otherwise every channel present in the mask pushes its record position's
     // values, also when no new frame came and also when the channel is hidden,
     // so a channel shown again continues where it would have been. The shown
     // ones are returned, in channel order.
@@ -124,8 +129,14 @@ public:
     const History& EnvHistory(int recordPosition) const { return m_pEnvHistory[RecordSlot(recordPosition)]; }
 
 private:
-    static std::size_t ChannelSlot(int channel) { assert(channel >= 1 && channel <= kMaxRecords); return channel - 1; }
-    static std::size_t RecordSlot(int position) { assert(position >= 0 && position < kMaxRecords); return position; }
+    static std::size_t ChannelSlot(int channel) {
+        assert(channel >= 1 && channel <= kMaxRecords);
+        return channel - 1;
+    }
+    static std::size_t RecordSlot(int position) {
+        assert(position >= 0 && position < kMaxRecords);
+        return position;
+    }
 
     std::array<bool, kMaxRecords> m_bShowChannel{};
     History m_dXValues{};

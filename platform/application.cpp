@@ -3,18 +3,9 @@
 #include <QApplication>
 
 #include <cstdlib>
-#include <memory>
-
-namespace {
-std::unique_ptr<QApplication>& Instance() {
-    static std::unique_ptr<QApplication> app;
-    return app;
-}
-}  // namespace
 
 int RunApplication(WinApp& app, int argc, char** argv) {
-    static int storedArgc = argc;
-    Instance() = std::make_unique<QApplication>(storedArgc, argv);
+    QApplication application(argc, argv);
     app.InitInstance();
     return 0;
 }
@@ -26,5 +17,7 @@ void EnsureWindowSystem() {
     static int argc = 1;
     static char name[] = "velmora";
     static char* argv[] = {name, nullptr};
-    Instance() = std::make_unique<QApplication>(argc, argv);
+    // Lives until the process ends: destroying it among other static objects
+    // at exit would tear down devices that are already gone.
+    new QApplication(argc, argv);
 }

@@ -260,4 +260,7 @@ void Dialog::Dispatch(Notification code, int controlId) {
             entry.handler();
             return;
         }
+    // Unmapped OK and Cancel buttons end the dialog as a dialog's defaults do.
+    if (code == BN_CLICKED && controlId == IDOK) OnOK();
+    if (code == BN_CLICKED && controlId == IDCANCEL) OnCancel();
 }

@@ -12,6 +12,7 @@
 #include <map>
 
 #include "dialog.h"
+#include "qt_list_view.h"
 
 namespace platform {
 namespace {
@@ -89,7 +90,8 @@ QWidget* MakeTab(const ControlTemplate&, QWidget* parent) { return new TabContro
 std::map<std::string, ControlFactory>& Factories() {
     static std::map<std::string, ControlFactory> factories{
         {"button", MakeButton}, {"edit", MakeEdit}, {"static", MakeStatic},
-        {"combobox", MakeCombo}, {"tab", MakeTab}};
+        {"combobox", MakeCombo}, {"tab", MakeTab},
+        {"listview", MakeListView}};
     return factories;
 }
 
@@ -187,8 +189,13 @@ void TextEdit::focusOutEvent(QFocusEvent* event) {
 Combo::Combo(bool editable, bool sorted, QWidget* parent) : QComboBox(parent), m_sorted(sorted) {
     setEditable(editable);
     setInsertPolicy(QComboBox::NoInsert);  // typed text never becomes an item
-    if (editable)
+    if (editable) {
+        // Typed text selects nothing: no completion, and no item chosen when
+        // the editing ends on a text that happens to match one.
+        setCompleter(nullptr);
+        disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
         connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_typed = true; });
+    }
 }
 
 int Combo::AddItem(const QString& text) {

@@ -9,6 +9,7 @@
 
 #include "application.h"
 #include "qt_controls.h"
+#include "qt_list_view.h"
 #include "seam_state.h"
 
 namespace seams {
@@ -23,6 +24,9 @@ detail::State& Active() {
 
 QWidget* Widget(const Wnd& wnd) { return wnd.GetSafeHwnd(); }
 
+// A user can reach only controls that are shown and enabled.
+bool Reachable(QWidget* widget) { return widget && Wnd(widget).IsWindowVisible() && widget->isEnabled(); }
+
 // The window must be active for focus to move inside it, as under a real user.
 void Activate(QWidget* widget) {
     QWidget* window = widget->window();
@@ -36,7 +40,7 @@ void Activate(QWidget* widget) {
 void Click(const Wnd& control) {
     Active();
     QWidget* widget = Widget(control);
-    if (!widget) return;
+    if (!Reachable(widget)) return;
     Activate(widget);
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     ProcessEvents();
@@ -45,7 +49,7 @@ void Click(const Wnd& control) {
 void DoubleClick(const Wnd& control) {
     Active();
     QWidget* widget = Widget(control);
-    if (!widget) return;
+    if (!Reachable(widget)) return;
     Activate(widget);
     QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     ProcessEvents();
@@ -54,7 +58,7 @@ void DoubleClick(const Wnd& control) {
 void ChooseComboItem(const ComboBox& combo, int index) {
     Active();
     auto* box = qobject_cast<QComboBox*>(Widget(combo));
-    if (!box || index < 0 || index >= box->count()) return;
+    if (!Reachable(box) || index < 0 || index >= box->count()) return;
     Activate(box);
     box->setFocus(Qt::MouseFocusReason);
     // What the drop-down list does when the user picks an entry.
@@ -151,6 +155,39 @@ void Reset() {
     auto& state = Active();
     state = detail::State();
     state.active = true;
+}
+
+namespace {
+
+// Where a user clicks for an item of a report list (viewport coordinates).
+QPoint ListItemPoint(platform::ListView* list, int item) {
+    if (item >= 0 && item < list->rowCount()) {
+        list->scrollTo(list->model()->index(item, 0));
+        return list->visualRect(list->model()->index(item, 0)).center();
+    }
+    const int rows = list->rowCount();
+    const int below = rows ? list->visualRect(list->model()->index(rows - 1, 0)).bottom() + 4 : 4;
+    return QPoint(4, below);
+}
+
+}  // namespace
+
+void DoubleClickListItem(const ListCtrl& list, int item) {
+    Active();
+    auto* view = dynamic_cast<platform::ListView*>(Widget(list));
+    if (!view) return;
+    Activate(view);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, ListItemPoint(view, item));
+    ProcessEvents();
+}
+
+void RightClickListItem(const ListCtrl& list, int item) {
+    Active();
+    auto* view = dynamic_cast<platform::ListView*>(Widget(list));
+    if (!view) return;
+    Activate(view);
+    QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, ListItemPoint(view, item));
+    ProcessEvents();
 }
 
 }  // namespace seams

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls.h"
+#include "list_view.h"
 #include "shell.h"
 
 class Dialog;
@@ -54,5 +55,10 @@ std::vector<ShellOpenRequest> ShellOpenRequests();
 
 // Clears every record and pending answer.
 void Reset();
+
+// A report list: a double-click or a right-click on an item; item -1 clicks
+// the empty space below the last item.
+void DoubleClickListItem(const ListCtrl& list, int item);
+void RightClickListItem(const ListCtrl& list, int item);
 
 }  // namespace seams

@@ -29,11 +29,34 @@ int WToI(const std::wstring& text) {
     return static_cast<int>(value);
 }
 
-std::wstring Format(const wchar_t* format, ...) {
+namespace {
+
+// Wide printf of the Windows runtime reads "%s" and "%c" as wide; the C
+// library here needs "%ls" and "%lc" for that.
+std::wstring WideConversions(const wchar_t* format) {
+    std::wstring out;
+    for (const wchar_t* p = format; *p; ++p) {
+        out += *p;
+        if (*p != L'%') continue;
+        if (p[1] == L'%') {
+            out += *++p;
+            continue;
+        }
+        while (p[1] && std::wcschr(L"-+ #0123456789.*", p[1])) out += *++p;
+        if ((p[1] == L's' || p[1] == L'c')) out += L'l';
+    }
+    return out;
+}
+
+}  // namespace
+
+std::wstring Format(const wchar_t* formatText, ...) {
+    const std::wstring converted = WideConversions(formatText);
+    const wchar_t* format = converted.c_str();
     std::vector<wchar_t> buffer(64);
     for (;;) {
         va_list args;
-        va_start(args, format);
+        va_start(args, formatText);
         const int written = std::vswprintf(buffer.data(), buffer.size(), format, args);
         va_end(args);
         if (written >= 0 && static_cast<size_t>(written) < buffer.size()) return std::wstring(buffer.data(), written);

@@ -13,7 +13,7 @@
 int WToI(const std::wstring& text);
 
 // swprintf into a wide string ("%d", "%X", "%.2f", ...).
-std::wstring Format(const wchar_t* format, ...);
+std::wstring Format(const wchar_t* format, ...);  // "%s" takes a wide string, as on Windows
 
 std::string EncodeCp936(const std::wstring& text);
 std::wstring DecodeCp936(const std::string& bytes);

@@ -276,7 +276,7 @@ protected:
 
     std::vector<std::pair<int, int>> Tick() {
         std::vector<std::pair<int, int>> drawn;
-        for (const ChannelCurve& c : curves.Advance(reception).All()) drawn.emplace_back(c.channel, c.recordPosition);
+        for (const ChannelCurve& c : curves.Advance(reception)) drawn.emplace_back(c.channel, c.recordPosition);
         return drawn;
     }
     static std::vector<double> Newest(const History& history, int count) {
@@ -287,9 +287,11 @@ protected:
     TouchCurves curves;
 };
 
-TEST_F(CurvesTest, NothingIsDrawnBeforeTheFirstFrame) {
+TEST_F(CurvesTest, NothingIsDrawnWithoutRecords) {
     EXPECT_TRUE(Tick().empty());
     reception.Receive(Bytes{0x07, 0xFE, 0xA5});  // a trailer without mask and count
+    EXPECT_TRUE(Tick().empty());
+    reception.Receive(Bytes{0x03, 0x00, 0xFE, 0xA5});  // two channels, but no records
     EXPECT_TRUE(Tick().empty());
     EXPECT_EQ(curves.TouchHistory(0), History{});
 }

@@ -45,7 +45,7 @@ void CheckCurves(const ChannelCurves& drawn, const TouchReception& reception, co
     if (reception.FrameChannels() == 0) REQUIRE(drawn.count == 0);
     int previousChannel = 0;
     int previousPosition = -1;
-    for (const ChannelCurve& curve : drawn.All()) {
+    for (const ChannelCurve& curve : drawn) {
         REQUIRE(curve.channel > previousChannel && curve.channel <= kMaxRecords);
         REQUIRE(reception.ChannelMask() & (1u << (curve.channel - 1)));
         REQUIRE(curves.IsChannelShown(curve.channel));

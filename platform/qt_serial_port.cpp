@@ -1,0 +1,187 @@
+#include "qt_serial_port.h"
+
+#include <QStringList>
+#include <QTimer>
+
+namespace platform {
+namespace {
+
+std::optional<std::map<int, std::string>>& DeviceTableOverride() {
+    static std::optional<std::map<int, std::string>> devices;
+    return devices;
+}
+
+QString DevicePath(int portNumber) { return QString::fromStdWString(SerialDeviceName(portNumber)); }
+
+void Apply(QSerialPort& port, const LineSettings& settings) {
+    port.setBaudRate(settings.baud);
+    port.setParity(settings.parity);
+    port.setDataBits(settings.dataBits);
+    port.setStopBits(settings.stopBits);
+    port.setFlowControl(QSerialPort::NoFlowControl);
+}
+
+}  // namespace
+
+std::optional<LineSettings> ParseLineSettings(const std::wstring& text) {
+    const QStringList parts = QString::fromStdWString(text).trimmed().toLower().split(QLatin1Char(','));
+    if (parts.size() != 4) return std::nullopt;
+    LineSettings settings;
+    bool isNumber = false;
+    settings.baud = parts[0].trimmed().toInt(&isNumber);
+    if (!isNumber || settings.baud <= 0) return std::nullopt;
+
+    static const std::map<QString, QSerialPort::Parity> parities{
+        {QStringLiteral("n"), QSerialPort::NoParity}, {QStringLiteral("e"), QSerialPort::EvenParity},
+        {QStringLiteral("o"), QSerialPort::OddParity}, {QStringLiteral("m"), QSerialPort::MarkParity},
+        {QStringLiteral("s"), QSerialPort::SpaceParity}};
+    const auto parity = parities.find(parts[1].trimmed());
+    if (parity == parities.end()) return std::nullopt;
+    settings.parity = parity->second;
+
+    const int dataBits = parts[2].trimmed().toInt(&isNumber);
+    if (!isNumber || dataBits < 5 || dataBits > 8) return std::nullopt;
+    settings.dataBits = static_cast<QSerialPort::DataBits>(dataBits);
+
+    static const std::map<QString, QSerialPort::StopBits> stopBits{{QStringLiteral("1"), QSerialPort::OneStop},
+                                                                   {QStringLiteral("1.5"), QSerialPort::OneAndHalfStop},
+                                                                   {QStringLiteral("2"), QSerialPort::TwoStop}};
+    const auto stop = stopBits.find(parts[3].trimmed());
+    if (stop == stopBits.end()) return std::nullopt;
+    settings.stopBits = stop->second;
+    return settings;
+}
+
+SerialControl::SerialControl(QWidget* parent) : QWidget(parent), port(this) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(&port, &QSerialPort::readyRead, this, [this] { Raise(CommEvent::Receive); });
+    connect(&port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+        // Handled after the port has finished reporting, so that closing it
+        // does not pull its notifier from under it.
+        QTimer::singleShot(0, this, [this, error] { OnPortError(error); });
+    });
+}
+
+bool SerialControl::Open() {
+    if (port.isOpen()) return true;
+    const QString device = DevicePath(portNumber);
+    if (device.isEmpty()) {
+        errorText = QStringLiteral("串口%1没有对应的设备").arg(portNumber).toStdWString();
+        return false;
+    }
+    port.setPortName(device);
+    Apply(port, settings);
+    if (!port.open(QIODevice::ReadWrite)) {
+        errorText = QStringLiteral("串口%1（%2）无法打开：%3").arg(portNumber).arg(device, port.errorString()).toStdWString();
+        return false;
+    }
+    return true;
+}
+
+void SerialControl::OnPortError(QSerialPort::SerialPortError error) {
+    // A device that went away reports a resource error once reading fails.
+    if (error != QSerialPort::ResourceError || !port.isOpen()) return;
+    errorText = QStringLiteral("串口%1（%2）已断开：%3").arg(portNumber).arg(port.portName(), port.errorString()).toStdWString();
+    port.close();
+    Raise(CommEvent::PortLost);
+}
+
+void SerialControl::Raise(CommEvent raised) {
+    event = raised;
+    if (handler) handler();
+}
+
+QWidget* MakeSerialControl(const ControlTemplate&, QWidget* parent) { return new SerialControl(parent); }
+
+void ReplaceSerialDeviceTable(std::optional<std::map<int, std::string>> devices) {
+    DeviceTableOverride() = std::move(devices);
+}
+
+}  // namespace platform
+
+namespace {
+platform::SerialControl* AsSerial(QWidget* widget) { return dynamic_cast<platform::SerialControl*>(widget); }
+}  // namespace
+
+std::wstring SerialDeviceName(int portNumber) {
+    if (const auto& devices = platform::DeviceTableOverride()) {
+        const auto found = devices->find(portNumber);
+        return found == devices->end() ? std::wstring() : QString::fromStdString(found->second).toStdWString();
+    }
+    struct Range {
+        int first, last;
+        const wchar_t* device;
+    };
+    static const Range table[] = {
+        {1, 32, L"/dev/ttyS"}, {33, 64, L"/dev/ttyUSB"}, {65, 96, L"/dev/ttyACM"}, {97, 100, L"/dev/ttyAMA"}};
+    for (const Range& range : table)
+        if (portNumber >= range.first && portNumber <= range.last)
+            return range.device + std::to_wstring(portNumber - range.first);
+    return {};
+}
+
+bool SerialPortOpens(int portNumber) {
+    const QString device = platform::DevicePath(portNumber);
+    if (device.isEmpty()) return false;
+    QSerialPort port(device);
+    const bool opens = port.open(QIODevice::ReadWrite);
+    port.close();
+    return opens;
+}
+
+void SerialPort::SetCommPort(int portNumber) const {
+    if (auto* serial = AsSerial(m_hWnd)) serial->portNumber = portNumber;
+}
+
+int SerialPort::GetCommPort() const {
+    auto* serial = AsSerial(m_hWnd);
+    return serial ? serial->portNumber : 0;
+}
+
+bool SerialPort::SetSettings(const std::wstring& settings) const {
+    auto* serial = AsSerial(m_hWnd);
+    const std::optional<platform::LineSettings> parsed = platform::ParseLineSettings(settings);
+    if (!serial || !parsed) return false;
+    serial->settings = *parsed;
+    if (serial->port.isOpen()) platform::Apply(serial->port, *parsed);
+    return true;
+}
+
+bool SerialPort::SetPortOpen(bool open) const {
+    auto* serial = AsSerial(m_hWnd);
+    if (!serial) return false;
+    if (open) return serial->Open();
+    serial->port.close();
+    return true;
+}
+
+bool SerialPort::GetPortOpen() const {
+    auto* serial = AsSerial(m_hWnd);
+    return serial && serial->port.isOpen();
+}
+
+std::wstring SerialPort::GetErrorText() const {
+    auto* serial = AsSerial(m_hWnd);
+    return serial ? serial->errorText : std::wstring();
+}
+
+std::vector<std::uint8_t> SerialPort::GetInput() const {
+    auto* serial = AsSerial(m_hWnd);
+    if (!serial || !serial->port.isOpen()) return {};
+    const QByteArray bytes = serial->port.readAll();
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+void SerialPort::DiscardInput() const {
+    auto* serial = AsSerial(m_hWnd);
+    if (serial && serial->port.isOpen()) serial->port.clear(QSerialPort::Input);
+}
+
+CommEvent SerialPort::GetCommEvent() const {
+    auto* serial = AsSerial(m_hWnd);
+    return serial ? serial->event : CommEvent::None;
+}
+
+void SerialPort::SetCommHandler(std::function<void()> handler) const {
+    if (auto* serial = AsSerial(m_hWnd)) serial->handler = std::move(handler);
+}

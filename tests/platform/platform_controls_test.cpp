@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <Qt>
+
+#include <vector>
+
+#include "dialog.h"
+#include "test_seams.h"
+
+namespace {
+
+// Records every notification of the test dialog, with what GetFocus said.
+class ProbeDialog : public Dialog {
+public:
+    struct Event {
+        Notification code;
+        int id;
+        int focusId;
+    };
+
+    ProbeDialog() : Dialog(9001) {
+        for (int id = 100; id <= 112; ++id)
+            for (Notification code : {BN_CLICKED, CBN_SELCHANGE, EN_KILLFOCUS, TCN_SELCHANGE})
+                On(code, id, [this, code, id] { events.push_back({code, id, GetFocus().GetDlgCtrlID()}); });
+    }
+
+    Button ButtonAt(int id) const { return Button(GetDlgItem(id).GetSafeHwnd()); }
+    ComboBox ComboAt(int id) const { return ComboBox(GetDlgItem(id).GetSafeHwnd()); }
+
+    std::vector<Event> events;
+};
+
+}  // namespace
+
+class ControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        seams::Reset();
+        dialog.Create(9001, seams::HostWindow());
+    }
+    std::vector<int> Checked() const {
+        std::vector<int> ids;
+        for (int id : {100, 101, 103, 104, 105})
+            if (dialog.IsDlgButtonChecked(id)) ids.push_back(id);
+        return ids;
+    }
+    ProbeDialog dialog;
+};
+
+TEST_F(ControlsTest, AutomaticRadioButtonsFollowTheirGroupInTemplateOrder) {
+    seams::Click(dialog.GetDlgItem(100));
+    EXPECT_EQ(Checked(), (std::vector<int>{100}));
+    // C is in A's group (the static between them does not end it); D starts another.
+    seams::Click(dialog.GetDlgItem(103));
+    EXPECT_EQ(Checked(), (std::vector<int>{103}));
+    seams::Click(dialog.GetDlgItem(104));
+    EXPECT_EQ(Checked(), (std::vector<int>{103, 104}));
+    // A click on a checked automatic radio button keeps it checked and still notifies.
+    dialog.events.clear();
+    seams::Click(dialog.GetDlgItem(104));
+    EXPECT_EQ(Checked(), (std::vector<int>{103, 104}));
+    ASSERT_EQ(dialog.events.size(), 1u);
+    EXPECT_EQ(dialog.events[0].code, BN_CLICKED);
+    // A check set by the program never unchecks the group mates.
+    dialog.ButtonAt(100).SetCheck(BST_CHECKED);
+    EXPECT_EQ(Checked(), (std::vector<int>{100, 103, 104}));
+    dialog.ButtonAt(100).SetCheck(BST_UNCHECKED);
+    dialog.ButtonAt(103).SetCheck(BST_UNCHECKED);
+    EXPECT_EQ(Checked(), (std::vector<int>{104}));
+    // An automatic check box toggles.
+    seams::Click(dialog.GetDlgItem(105));
+    seams::Click(dialog.GetDlgItem(105));
+    EXPECT_EQ(Checked(), (std::vector<int>{104}));
+}
+
+TEST_F(ControlsTest, ComboNotifiesOnlyTheUsersSelection) {
+    const ComboBox combo = dialog.ComboAt(109);
+    combo.AddString(L"one");
+    combo.AddString(L"two");
+    EXPECT_EQ(combo.GetCurSel(), -1);
+    combo.SetCurSel(1);
+    combo.ResetContent();
+    combo.AddString(L"one");
+    combo.AddString(L"two");
+    combo.SetCurSel(0);
+    EXPECT_TRUE(dialog.events.empty());
+
+    seams::ChooseComboItem(combo, 1);
+    seams::ChooseComboItem(combo, 1);  // choosing the same item again notifies again
+    ASSERT_EQ(dialog.events.size(), 2u);
+    EXPECT_EQ(dialog.events[1].code, CBN_SELCHANGE);
+    EXPECT_EQ(combo.GetCurSel(), 1);
+
+    // Typing into the edit field leaves no selection and adds no item.
+    seams::TypeIntoCombo(combo, L"typed");
+    seams::PressKey(combo, Qt::Key_Return);
+    EXPECT_EQ(combo.GetCurSel(), -1);
+    EXPECT_EQ(combo.GetCount(), 2);
+    EXPECT_EQ(combo.GetWindowText(), L"typed");
+}
+
+TEST_F(ControlsTest, SortedComboKeepsWindowsOrder) {
+    const ComboBox combo = dialog.ComboAt(110);
+    for (const wchar_t* item : {L"32 Clock", L"16 Clock", L"8 Clock", L"4 Clock", L"2 Clock"}) combo.AddString(item);
+    std::vector<std::wstring> items;
+    for (int i = 0; i < combo.GetCount(); ++i) items.push_back(combo.GetLBText(i));
+    EXPECT_EQ(items, (std::vector<std::wstring>{L"16 Clock", L"2 Clock", L"32 Clock", L"4 Clock", L"8 Clock"}));
+}
+
+TEST_F(ControlsTest, EditsKeepTheirTextAndReportKillFocusAfterTheFocusMoved) {
+    dialog.SetDlgItemText(108, L"a\r\nb\r\n");
+    EXPECT_EQ(dialog.GetDlgItemText(108), L"a\r\nb\r\n");
+
+    seams::TypeText(dialog.GetDlgItem(107), L"12ab3");
+    EXPECT_EQ(dialog.GetDlgItemText(107), L"123");  // digits only
+
+    dialog.events.clear();
+    seams::MoveFocusTo(dialog.GetDlgItem(106));
+    ASSERT_EQ(dialog.events.size(), 1u);
+    EXPECT_EQ(dialog.events[0].code, EN_KILLFOCUS);
+    EXPECT_EQ(dialog.events[0].id, 107);
+    EXPECT_EQ(dialog.events[0].focusId, 106);
+
+    // A click on a push button moves the focus first, so the edit's kill-focus
+    // work runs before the button's handler.
+    dialog.events.clear();
+    seams::Click(dialog.GetDlgItem(112));
+    ASSERT_EQ(dialog.events.size(), 2u);
+    EXPECT_EQ(dialog.events[0].code, EN_KILLFOCUS);
+    EXPECT_EQ(dialog.events[0].focusId, 112);
+    EXPECT_EQ(dialog.events[1].code, BN_CLICKED);
+
+    seams::MoveFocusTo(dialog.GetDlgItem(106));
+    dialog.events.clear();
+    seams::FocusLeavesProgram();
+    ASSERT_EQ(dialog.events.size(), 1u);
+    EXPECT_EQ(dialog.events[0].focusId, 0);  // GetFocus names nothing
+}
+
+TEST_F(ControlsTest, TabNotifiesOnlyTheUsersChange) {
+    const TabCtrl tab(dialog.GetDlgItem(111).GetSafeHwnd());
+    tab.SetItemSize(40, 20);
+    tab.InsertItem(0, L"a");
+    tab.InsertItem(1, L"b");
+    tab.SetCurSel(1);
+    tab.SetCurSel(0);
+    EXPECT_TRUE(dialog.events.empty());
+    EXPECT_EQ(tab.GetItemRect(0).Width(), 40);
+    EXPECT_EQ(tab.GetItemRect(0).Height(), 20);
+    seams::SelectTab(tab, 1);
+    ASSERT_EQ(dialog.events.size(), 1u);
+    EXPECT_EQ(dialog.events[0].code, TCN_SELCHANGE);
+    EXPECT_EQ(tab.GetCurSel(), 1);
+}
+
+TEST_F(ControlsTest, ChildPagesFindDirectChildrenOnlyAndIgnoreEsc) {
+    ProbeDialog inner;
+    inner.Create(9001, dialog.GetDlgItem(111));
+    EXPECT_EQ(dialog.GetDlgItem(100).GetParent(), Wnd(dialog.GetSafeHwnd()));
+    EXPECT_NE(dialog.GetDlgItem(100), inner.GetDlgItem(100));
+    EXPECT_TRUE(dialog.GetDlgItem(-1).IsNull());
+
+    seams::PressKey(dialog.GetDlgItem(106), Qt::Key_Escape);
+    seams::PressKey(dialog.GetDlgItem(106), Qt::Key_Return);
+    EXPECT_TRUE(dialog.IsWindowVisible());
+
+    // Template sizes are dialog units of "MS Shell Dlg" 8.
+    EXPECT_EQ(dialog.GetDlgItem(108).GetClientRect().Width(), 180);
+    inner.ShowWindow(SW_HIDE);
+    EXPECT_FALSE(inner.HasVisibleStyle());
+    EXPECT_FALSE(inner.GetDlgItem(100).IsWindowVisible());
+    EXPECT_TRUE(inner.GetDlgItem(100).HasVisibleStyle());
+}
+
+// A modal dialog whose button opens another modal dialog from its handler,
+// after ending itself, as the start window opens the main window.
+class ModalProbe : public Dialog {
+public:
+    ModalProbe() : Dialog(9002) {
+        On(BN_CLICKED, 200, [this] {
+            EndDialog(7);
+            hiddenBeforeNested = !IsWindowVisible();
+            ModalProbe nested;
+            nestedResult = nested.DoModal();
+        });
+    }
+    void OnOK() override { EndDialog(IDOK); }
+    bool hiddenBeforeNested = false;
+    int nestedResult = 0;
+};
+
+TEST(ModalLoop, RunsNestedModalDialogsAndEndsThemAtOnce) {
+    seams::Reset();
+    ModalProbe outer;
+    seams::OnNextModal([](Dialog& d) { seams::Click(d.GetDlgItem(200)); });
+    seams::OnNextModal([](Dialog& d) { seams::PressKey(d.GetDlgItem(200), Qt::Key_Escape); });
+    EXPECT_EQ(outer.DoModal(), 7);
+    EXPECT_TRUE(outer.hiddenBeforeNested);
+    EXPECT_EQ(outer.nestedResult, IDCANCEL);
+
+    ModalProbe again;
+    seams::OnNextModal([](Dialog& d) { seams::Click(d.GetDlgItem(IDOK)); });
+    EXPECT_EQ(again.DoModal(), IDOK);
+}

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "dialog_template.h"
+#include "shell.h"
+#include "test_seams.h"
+#include "text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+fs::path TempDir() {
+    fs::path dir = fs::temp_directory_path() / ("velmora-platform-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    return dir;
+}
+
+}  // namespace
+
+TEST(WToI, ReadsNumbersTheWayTheRuntimeDoes) {
+    const struct {
+        const wchar_t* text;
+        int value;
+    } cases[] = {
+        {L"", 0},          {L"abc", 0},     {L"42", 42},        {L"  42", 42},
+        {L"\t-17x", -17},  {L"+8", 8},      {L"12.5", 12},      {L"- 3", 0},
+        {L"007", 7},       {L"4294967299", 2147483647},  {L"-99999999999", -2147483647 - 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WToI(c.text), c.value) << std::string(c.text, c.text + wcslen(c.text));
+}
+
+TEST(Format, FormatsLikePrintf) {
+    EXPECT_EQ(Format(L"%X", 255), L"FF");
+    EXPECT_EQ(Format(L"%d|%s|%-3s|%ls", -3, L"中文", L"a", L"b"), L"-3|中文|a  |b");  // %s takes a wide string
+    EXPECT_EQ(Format(L"%ls", std::wstring(500, L'x').c_str()).size(), 500u);
+}
+
+TEST(Cp936, EncodesAndDecodesTheChineseCodePage) {
+    EXPECT_EQ(EncodeCp936(L"中文"), "\xD6\xD0\xCE\xC4");
+    EXPECT_EQ(EncodeCp936(L"€"), "\x80");
+    EXPECT_EQ(DecodeCp936("\xD6\xD0\xCE\xC4\r\nA"), L"中文\r\nA");
+}
+
+TEST(Cp936, WritesFilesWithExactLineEndsAndTruncates) {
+    const fs::path file = TempDir() / "out.txt";
+    ASSERT_TRUE(WriteCp936File(file, std::wstring(100, L'x'), LineEnds::AsIs));
+    ASSERT_TRUE(WriteCp936File(file, L"//注释\r\nA = 1;", LineEnds::AsIs));
+    EXPECT_EQ(ReadBytes(file), "//\xD7\xA2\xCA\xCD\r\nA = 1;");
+    ASSERT_TRUE(WriteCp936File(file, L"a\nb\n", LineEnds::LfToCrLf));
+    EXPECT_EQ(ReadBytes(file), "a\r\nb\r\n");
+    EXPECT_EQ(ReadCp936File(file).value(), L"a\r\nb\r\n");
+
+    std::wstring reason;
+    EXPECT_FALSE(WriteCp936File(TempDir() / "missing" / "x.txt", L"x", LineEnds::AsIs, &reason));
+    EXPECT_FALSE(reason.empty());
+    EXPECT_FALSE(ReadCp936File(TempDir() / "missing" / "x.txt").has_value());
+    fs::remove_all(TempDir());
+}
+
+TEST(Paths, WindowsStylePathsBecomeRelativeSlashPaths) {
+    EXPECT_EQ(ToPath(L".\\程序生成\\QL5P4731_C\\QL5P4731_C.c").string(), "./程序生成/QL5P4731_C/QL5P4731_C.c");
+    EXPECT_EQ(FromPath(ToPath(L"a\\b")), L"a/b");
+}
+
+TEST(DialogTemplate, ParsesTemplatesAndNamesTheBadLine) {
+    const DialogTemplate tpl = ParseDialogTemplate(
+        "# comment\n"
+        "dialog 7 1 2 300 200 popup visible\n"
+        "font \"宋体\" 9\n"
+        "caption \"A \\\"quoted\\\" title\"\n"
+        "button 5 \"输出\" 10 20 30 40 autoradio group\n"
+        "static -1 \"\" 0 0 1 1\n");
+    EXPECT_EQ(tpl.id, 7);
+    EXPECT_EQ(tpl.cx, 300);
+    EXPECT_TRUE(tpl.Has("popup"));
+    EXPECT_EQ(tpl.fontFace, L"宋体");
+    EXPECT_EQ(tpl.fontPoints, 9);
+    EXPECT_EQ(tpl.caption, L"A \"quoted\" title");
+    ASSERT_EQ(tpl.controls.size(), 2u);
+    EXPECT_EQ(tpl.controls[0].caption, L"输出");
+    EXPECT_TRUE(tpl.controls[0].Has("group"));
+    EXPECT_EQ(tpl.controls[1].id, -1);
+
+    try {
+        ParseDialogTemplate("dialog 1 0 0 10 10\nbutton 5 \"x\" 1 2 three 4\n");
+        FAIL() << "a bad number must be refused";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("line 2"), std::string::npos);
+    }
+}
+
+TEST(DialogUnits, UseWindowsBaseUnitsOfTheTemplateFont) {
+    const DialogUnits shellDlg = DialogUnits::ForFont(L"MS Shell Dlg", 8);
+    EXPECT_EQ(shellDlg.X(4), 6);
+    EXPECT_EQ(shellDlg.Y(8), 13);
+    EXPECT_EQ(shellDlg.X(810), 1215);
+    EXPECT_EQ(shellDlg.Y(414), 673);
+}
+
+TEST(CopyFolder, CopiesLikeTheShellFolderCopy) {
+    const fs::path root = TempDir();
+    fs::create_directories(root / "src" / "sub");
+    std::ofstream(root / "src" / "a.txt") << "a";
+    std::ofstream(root / "src" / "sub" / "b.txt") << "b";
+
+    // Into a path that does not exist: the copy is created there.
+    ASSERT_TRUE(CopyFolder(root / "src", root / "new"));
+    EXPECT_EQ(ReadBytes(root / "new" / "sub" / "b.txt"), "b");
+    // Into an existing folder: the copied folder goes inside it.
+    fs::create_directories(root / "existing");
+    ASSERT_TRUE(CopyFolder(root / "src", root / "existing"));
+    EXPECT_EQ(ReadBytes(root / "existing" / "src" / "a.txt"), "a");
+    // Again over the same copy: files are replaced.
+    std::ofstream(root / "src" / "a.txt") << "a2";
+    ASSERT_TRUE(CopyFolder(root / "src", root / "existing"));
+    EXPECT_EQ(ReadBytes(root / "existing" / "src" / "a.txt"), "a2");
+
+    std::wstring reason;
+    EXPECT_FALSE(CopyFolder(root / "absent", root / "x", &reason));
+    EXPECT_FALSE(reason.empty());
+    EXPECT_FALSE(CopyFolder(root / "src", root / "src" / "sub" / "deeper", &reason));
+    EXPECT_FALSE(fs::exists(root / "src" / "sub" / "deeper"));
+    fs::remove_all(root);
+}
