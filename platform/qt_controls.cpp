@@ -13,6 +13,9 @@
 
 #include "dialog.h"
 #include "qt_list_view.h"
+#include "qt_chart.h"
+#include "qt_serial_port.h"
+#include "qt_spin_button.h"
 
 namespace platform {
 namespace {
@@ -91,7 +94,10 @@ std::map<std::string, ControlFactory>& Factories() {
     static std::map<std::string, ControlFactory> factories{
         {"button", MakeButton}, {"edit", MakeEdit}, {"static", MakeStatic},
         {"combobox", MakeCombo}, {"tab", MakeTab},
-        {"listview", MakeListView}};
+        {"listview", MakeListView},
+        {"serial", MakeSerialControl},
+        {"chart", MakeChart},
+        {"updown", MakeUpDown}};
     return factories;
 }
 

@@ -3,11 +3,16 @@
 // type, move the focus) and answer the dialogs the program opens, headless.
 // The program itself never calls these.
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "colour.h"
 #include "controls.h"
 #include "list_view.h"
 #include "shell.h"
@@ -60,5 +65,59 @@ void Reset();
 // the empty space below the last item.
 void DoubleClickListItem(const ListCtrl& list, int item);
 void RightClickListItem(const ListCtrl& list, int item);
+
+}  // namespace seams
+
+// The touch-curve monitor's serial lines and charts.
+namespace seams {
+
+// Port numbers stand for these devices, and for no others, until
+// UnmapSerialPorts brings back the fixed table.
+void MapSerialPorts(const std::map<int, std::string>& devices);
+void UnmapSerialPorts();
+
+// The board's end of a serial line: a pseudo-terminal whose device the
+// program opens as a serial port.
+class PseudoTerminal {
+public:
+    PseudoTerminal();
+    ~PseudoTerminal();
+    PseudoTerminal(const PseudoTerminal&) = delete;
+    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+    const std::string& DevicePath() const { return m_device; }
+    // Writes the bytes from a thread of its own at the pace of a 38400-baud
+    // line (ten bits a byte: 3840 bytes a second) and returns at once; a
+    // feed starts when the one before it has ended.
+    void Feed(std::vector<std::uint8_t> bytes);
+    bool Feeding() const { return m_feeding; }
+    // Closes the board's end, as when the adapter is unplugged: the device goes away.
+    void Hangup();
+
+private:
+    int m_master = -1;
+    std::string m_device;
+    std::thread m_feeder;
+    std::atomic<bool> m_feeding{false};
+};
+
+// Processes events until the condition holds; false when the time ran out first.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+// What a chart shows.
+struct ChartSeriesShown {
+    COLORREF colour;
+    int width;
+    std::vector<double> x, y;
+};
+struct ChartShown {
+    std::vector<std::wstring> title;
+    double bottomMin, bottomMax, leftMin, leftMax;
+    std::vector<ChartSeriesShown> series;
+};
+ChartShown ReadChart(const Wnd& chart);
+
+// A click on the up or down arrow of an up-down control.
+void ClickSpinArrow(const Wnd& spin, bool up);
 
 }  // namespace seams
