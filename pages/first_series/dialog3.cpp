@@ -60,6 +60,19 @@ bool AnyRemark() {
 
 bool HasPort5(int chip) { return chip == kQL5P4732 || chip == kQL5P2350; }
 
+// The register lines of IO_Init in C, its closing brace and the option remark.
+void AppendCRoutineBody(GeneratedText& text, bool port5) {
+    if (port5) text.Line(L"PORT5 = 0x", Hex2(g_nIo3Port5), L";");
+    text.Line(L"PORT6 = 0x", Hex2(g_nIo3Port6), L";");
+    if (port5) text.Line(L"P5CR = 0x", Hex2(g_nIo3P5cr), L";");
+    text.Line(L"P6CR = 0x", Hex2(g_nIo3P6cr), L";")
+        .Line(L"PHDCR = 0x", Hex2(g_nIo3Phdcr), L";")
+        .Line(L"PDCR = 0x", Hex2(g_nIo3Pdcr), L";")
+        .Line(L"PHCR = 0x", Hex2(g_nIo3Phcr), L";")
+        .Line(L"}");
+    if (AnyRemark()) text.Line(L"//option中P5、P6上下拉控制   使能");
+}
+
 }  // namespace
 
 DIALOG3::DIALOG3() : ConfigurationPage(131, 1011) {
@@ -85,33 +98,16 @@ void DIALOG3::DoDataExchange(DataExchange& dx) {
 bool DIALOG3::OnInitDialog() {
     ConfigurationPage::OnInitDialog();
     GeneratedText text(L"//当前为默认初始化程序\r\n//端口不选择默认为输出低电平\r\nvoid IO_Init(){");
-    text.Line(L"PORT5 = 0x", Hex2(g_nIo3Port5), L";")
-        .Line(L"PORT6 = 0x", Hex2(g_nIo3Port6), L";")
-        .Line(L"P5CR = 0x", Hex2(g_nIo3P5cr), L";")
-        .Line(L"P6CR = 0x", Hex2(g_nIo3P6cr), L";")
-        .Line(L"PHDCR = 0x", Hex2(g_nIo3Phdcr), L";")
-        .Line(L"PDCR = 0x", Hex2(g_nIo3Pdcr), L";")
-        .Line(L"PHCR = 0x", Hex2(g_nIo3Phcr), L";")
-        .Line(L"}");
-    if (AnyRemark()) text.Line(L"//option中P5、P6上下拉控制   使能");
+    AppendCRoutineBody(text, true);
     SetText(text);
     g_bIo3LangC = 1;
     return true;
 }
 
 void DIALOG3::OnGenerateC() {
-    const bool port5 = HasPort5(g_nChipIndex);
     GeneratedText text(L"//端口不选择默认为输出低电平");
     text.Line(L"void IO_Init(){");
-    if (port5) text.Line(L"PORT5 = 0x", Hex2(g_nIo3Port5), L";");
-    text.Line(L"PORT6 = 0x", Hex2(g_nIo3Port6), L";");
-    if (port5) text.Line(L"P5CR = 0x", Hex2(g_nIo3P5cr), L";");
-    text.Line(L"P6CR = 0x", Hex2(g_nIo3P6cr), L";")
-        .Line(L"PHDCR = 0x", Hex2(g_nIo3Phdcr), L";")
-        .Line(L"PDCR = 0x", Hex2(g_nIo3Pdcr), L";")
-        .Line(L"PHCR = 0x", Hex2(g_nIo3Phcr), L";")
-        .Line(L"}");
-    if (AnyRemark()) text.Line(L"//option中P5、P6上下拉控制   使能");
+    AppendCRoutineBody(text, HasPort5(g_nChipIndex));
     SetText(text);
     g_bIo3LangC = 1;
 }

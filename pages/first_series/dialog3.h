@@ -61,7 +61,6 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
 
 private:
-    GeneratedText BuildC(bool allPorts) const;
     void MovePinRows(int dy);
 
     Button m_hiddenAsmButton;
