@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "dialog7.h"
-#include "scratch_folder.h"
+#include "temp_folder.h"
 #include "shell.h"
 #include "test_seams.h"
 
@@ -120,17 +120,9 @@ TEST_F(CatalogueTabTest, ClicksBesideTheRowsDoNothing) {
 
 class CatalogueCopyTest : public CatalogueTabTest {
 protected:
-    void SetUp() override {
-        CatalogueTabTest::SetUp();
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(folder.Path());  // archives are found relative to it
-    }
-    void TearDown() override { std::filesystem::current_path(previous); }
-
     std::wstring Target(const std::wstring& name) const { return FromPath(folder.Path() / ToPath(name)); }
 
-    ScratchFolder folder;
-    std::filesystem::path previous;
+    TempWorkingFolder folder;  // archives are found relative to the working directory
 };
 
 TEST_F(CatalogueCopyTest, ARightClickCopiesTheArchiveOverAnExistingFile) {

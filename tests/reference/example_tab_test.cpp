@@ -6,7 +6,7 @@
 
 #include "dialog10.h"
 #include "example_files.h"
-#include "scratch_folder.h"
+#include "temp_folder.h"
 #include "test_seams.h"
 
 namespace {
@@ -119,7 +119,7 @@ protected:
         return items;
     }
 
-    ScratchFolder folder;
+    TempFolder folder;
     DIALOG10 tab;
 };
 
