@@ -165,16 +165,14 @@ void Dialog::Build(int templateId, QWidget* window) {
 bool Dialog::Create(int templateId, const Wnd& parent) {
     auto* window = new PageWindow(parent.GetSafeHwnd(), this);
     Build(templateId, window);
-    if (const DialogTemplate* tpl = FindDialogTemplate(templateId)) {
+    const DialogTemplate* tpl = FindDialogTemplate(templateId);
+    if (tpl) {
         const DialogUnits du = DialogUnits::ForFont(tpl->fontFace, tpl->fontPoints);
         window->move(du.X(tpl->x), du.Y(tpl->y));
     }
     OnInitDialog();
-    const DialogTemplate* tpl = FindDialogTemplate(templateId);
-    if (tpl && tpl->Has("visible"))
-        window->show();
-    else
-        window->hide();
+    // Children are shown with their parent unless hidden explicitly.
+    window->setVisible(tpl && tpl->Has("visible"));
     return tpl != nullptr;
 }
 

@@ -13,7 +13,8 @@ namespace {
 
 // Splits a line into words; a word in double quotes may hold blanks, and
 // \" and \\ stand for a quote and a backslash inside it.
-std::vector<std::string> Tokens(const std::string& line, bool& quotedFlags, std::vector<bool>& quoted) {
+// quoted[i] tells whether word i was written in quotes.
+std::vector<std::string> Tokens(const std::string& line, std::vector<bool>& quoted) {
     std::vector<std::string> words;
     quoted.clear();
     size_t i = 0;
@@ -33,7 +34,6 @@ std::vector<std::string> Tokens(const std::string& line, bool& quotedFlags, std:
             if (i >= line.size()) throw std::runtime_error("unterminated string");
             ++i;
             quoted.push_back(true);
-            quotedFlags = true;
         } else {
             while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
             quoted.push_back(false);
@@ -82,9 +82,8 @@ DialogTemplate ParseDialogTemplate(const std::string& text) {
     while (std::getline(lines, line)) {
         ++lineNumber;
         try {
-            bool anyQuoted = false;
             std::vector<bool> quoted;
-            const std::vector<std::string> w = Tokens(line, anyQuoted, quoted);
+            const std::vector<std::string> w = Tokens(line, quoted);
             if (w.empty()) continue;
             if (w[0] == "dialog") {
                 if (w.size() < 6) throw std::runtime_error("dialog needs id, x, y, cx, cy");
