@@ -1,4 +1,9 @@
 #include "touch_monitor_entry.h"
 
-// Stands in until the monitor window exists.
-void RunTouchMonitor(const Wnd&) {}
+#include "dialog11.h"
+
+// The monitor window runs over whichever window is modal at the moment.
+void RunTouchMonitor(const Wnd&) {
+    DIALOG11 monitor;
+    monitor.DoModal();
+}

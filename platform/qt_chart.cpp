@@ -25,6 +25,10 @@ ChartWidget::ChartWidget(QWidget* parent) : QChartView(parent) {
     chart->legend()->hide();
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->setBackgroundRoundness(0);
+    chart->setBackgroundVisible(false);
+    setBackgroundBrush(Qt::white);
+    setCacheMode(QGraphicsView::CacheBackground);
+    setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
     m_bottom = NewAxis(chart, Qt::AlignBottom);
     m_left = NewAxis(chart, Qt::AlignLeft);
     setRenderHint(QPainter::Antialiasing, false);
@@ -44,34 +48,53 @@ void ChartWidget::SetAxisRange(ChartAxisPosition position, double minimum, doubl
 }
 
 int ChartWidget::AddLineSeries() {
-    if (m_used == static_cast<int>(m_series.size())) {
+    if (m_used == static_cast<int>(m_slots.size())) {
         auto* series = new QLineSeries(chart());
         chart()->addSeries(series);
         series->attachAxis(m_bottom);
         series->attachAxis(m_left);
-        if (m_series.empty()) m_freshPen = series->pen();
-        m_series.push_back(series);
+        if (m_slots.empty()) m_freshPen = series->pen();
+        m_slots.push_back({series, m_freshPen, false});
     } else {
-        QLineSeries* series = m_series[m_used];
-        series->clear();
-        series->setPen(m_freshPen);
-        series->setVisible(true);
+        m_slots[m_used].pen = m_freshPen;
+        m_slots[m_used].hasPoints = false;
     }
-    return m_used++;
+    ++m_used;
+    Apply();
+    return m_used - 1;
 }
 
-QLineSeries* ChartWidget::Series(int index) const {
-    return index >= 0 && index < m_used ? m_series[index] : nullptr;
+void ChartWidget::SetSeriesPoints(int index, const QList<QPointF>& points) {
+    if (index < 0 || index >= m_used) return;
+    m_slots[index].series->replace(points);
+    m_slots[index].hasPoints = true;
+}
+
+void ChartWidget::SetSeriesPen(int index, const std::function<void(QPen&)>& change) {
+    if (index < 0 || index >= m_used) return;
+    change(m_slots[index].pen);
+    Apply();
+}
+
+const QLineSeries* ChartWidget::Series(int index) const {
+    return index >= 0 && index < m_used ? m_slots[index].series : nullptr;
 }
 
 void ChartWidget::RemoveAllSeries() {
     m_used = 0;
-    if (m_suspended == 0) HideRemovedSeries();
+    Apply();
 }
 
-void ChartWidget::HideRemovedSeries() {
-    for (std::size_t i = m_used; i < m_series.size(); ++i)
-        if (m_series[i]->isVisible()) m_series[i]->setVisible(false);
+void ChartWidget::Apply() {
+    if (m_suspended > 0) return;
+    for (int i = 0; i < static_cast<int>(m_slots.size()); ++i) {
+        Slot& slot = m_slots[i];
+        const bool used = i < m_used;
+        if (used && !slot.hasPoints && slot.series->count() > 0) slot.series->clear();
+        // Only real changes reach the series: each change costs a repaint.
+        if (used && slot.series->pen() != slot.pen) slot.series->setPen(slot.pen);
+        if (slot.series->isVisible() != used) slot.series->setVisible(used);
+    }
 }
 
 void ChartWidget::AddTitleLine(const QString& line) {
@@ -84,14 +107,11 @@ void ChartWidget::RemoveTitleLines() {
     chart()->setTitle(QString());
 }
 
-void ChartWidget::Suspend() {
-    if (m_suspended++ == 0) setUpdatesEnabled(false);
-}
+void ChartWidget::Suspend() { ++m_suspended; }
 
 void ChartWidget::Resume() {
-    if (m_suspended == 0 || --m_suspended > 0) return;
-    HideRemovedSeries();
-    setUpdatesEnabled(true);  // repaints the whole chart once
+    if (m_suspended > 0) --m_suspended;
+    Apply();  // the scene then draws every change at once
 }
 
 QWidget* MakeChart(const ControlTemplate&, QWidget* parent) { return new ChartWidget(parent); }
@@ -130,28 +150,20 @@ void ChartAxis::SetMinMax(double minimum, double maximum) const {
 }
 
 void ChartLineSerie::SetPoints(const double* x, const double* y, int count) const {
-    QLineSeries* series = m_chart ? m_chart->Series(m_index) : nullptr;
-    if (!series) return;
+    if (!m_chart) return;
     QList<QPointF> points;
     points.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i) points.append(QPointF(x[i], y[i]));
-    series->replace(points);
+    m_chart->SetSeriesPoints(m_index, points);
 }
 
 void ChartLineSerie::SetWidth(int pixels) const {
-    QLineSeries* series = m_chart ? m_chart->Series(m_index) : nullptr;
-    if (!series) return;
-    QPen pen = series->pen();
-    pen.setWidth(pixels);
-    series->setPen(pen);
+    if (m_chart) m_chart->SetSeriesPen(m_index, [pixels](QPen& pen) { pen.setWidth(pixels); });
 }
 
 void ChartLineSerie::SetColor(COLORREF colour) const {
-    QLineSeries* series = m_chart ? m_chart->Series(m_index) : nullptr;
-    if (!series) return;
-    QPen pen = series->pen();
-    pen.setColor(QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
-    series->setPen(pen);
+    const QColor qtColour(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    if (m_chart) m_chart->SetSeriesPen(m_index, [qtColour](QPen& pen) { pen.setColor(qtColour); });
 }
 
 void ChartTitle::AddString(const std::wstring& line) const {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QValueAxis>
 
+#include <functional>
 #include <vector>
 
 #include "chart.h"
@@ -15,7 +16,8 @@ namespace platform {
 
 // Series removed from the chart are kept, hidden, and taken again by the next
 // series created, so that a chart redrawn many times a second moves points
-// instead of rebuilding its scene.
+// instead of rebuilding its scene; while drawing is suspended, only what
+// differs from the last drawing reaches the series when it resumes.
 class ChartWidget : public QChartView {
 public:
     explicit ChartWidget(QWidget* parent);
@@ -25,8 +27,10 @@ public:
     const QValueAxis* Axis(ChartAxisPosition position) const;
 
     int AddLineSeries();
+    void SetSeriesPoints(int index, const QList<QPointF>& points);
+    void SetSeriesPen(int index, const std::function<void(QPen&)>& change);
     // A series in use, or null.
-    QLineSeries* Series(int index) const;
+    const QLineSeries* Series(int index) const;
     int SeriesCount() const { return m_used; }
     void RemoveAllSeries();
 
@@ -39,12 +43,18 @@ public:
 
 private:
     QValueAxis* AxisAt(ChartAxisPosition position) const;
-    void HideRemovedSeries();
+    // Brings the series in line with what was asked of them since the last call.
+    void Apply();
 
+    struct Slot {
+        QLineSeries* series;
+        QPen pen;          // as asked for; given to the series by Apply
+        bool hasPoints;    // points were set since the series was created
+    };
     QValueAxis* m_bottom;
     QValueAxis* m_left;
-    std::vector<QLineSeries*> m_series;  // the first m_used are in use
-    QPen m_freshPen;                     // the pen a new series starts with
+    std::vector<Slot> m_slots;  // the first m_used are in use, the others hidden
+    QPen m_freshPen;            // the pen a new series starts with
     int m_used = 0;
     int m_suspended = 0;
     QStringList m_title;

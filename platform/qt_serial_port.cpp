@@ -1,5 +1,7 @@
 #include "qt_serial_port.h"
 
+#include <poll.h>
+
 #include <QStringList>
 #include <QTimer>
 
@@ -13,6 +15,11 @@ std::optional<std::map<int, std::string>>& DeviceTableOverride() {
 
 QString DevicePath(int portNumber) { return QString::fromStdWString(SerialDeviceName(portNumber)); }
 
+bool LineHungUp(const QSerialPort& port) {
+    pollfd line{static_cast<int>(port.handle()), POLLIN, 0};
+    return ::poll(&line, 1, 0) > 0 && (line.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 void Apply(QSerialPort& port, const LineSettings& settings) {
     port.setBaudRate(settings.baud);
     port.setParity(settings.parity);
@@ -20,8 +27,6 @@ void Apply(QSerialPort& port, const LineSettings& settings) {
     port.setStopBits(settings.stopBits);
     port.setFlowControl(QSerialPort::NoFlowControl);
 }
-
-}  // namespace
 
 std::optional<LineSettings> ParseLineSettings(const std::wstring& text) {
     const QStringList parts = QString::fromStdWString(text).trimmed().toLower().split(QLatin1Char(','));
@@ -52,6 +57,8 @@ std::optional<LineSettings> ParseLineSettings(const std::wstring& text) {
     return settings;
 }
 
+}  // namespace
+
 SerialControl::SerialControl(QWidget* parent) : QWidget(parent), port(this) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(&port, &QSerialPort::readyRead, this, [this] { Raise(CommEvent::Receive); });
@@ -70,6 +77,7 @@ bool SerialControl::Open() {
         return false;
     }
     port.setPortName(device);
+    openedDevice = device;
     Apply(port, settings);
     if (!port.open(QIODevice::ReadWrite)) {
         errorText = QStringLiteral("串口%1（%2）无法打开：%3").arg(portNumber).arg(device, port.errorString()).toStdWString();
@@ -79,9 +87,13 @@ bool SerialControl::Open() {
 }
 
 void SerialControl::OnPortError(QSerialPort::SerialPortError error) {
-    // A device that went away reports a resource error once reading fails.
-    if (error != QSerialPort::ResourceError || !port.isOpen()) return;
-    errorText = QStringLiteral("串口%1（%2）已断开：%3").arg(portNumber).arg(port.portName(), port.errorString()).toStdWString();
+    if (!port.isOpen()) return;
+    // A device that went away fails every further read: with a resource error,
+    // or with a plain read error when the read found the line hung up (a read
+    // that merely found nothing reports the same error and must not close it).
+    if (error != QSerialPort::ResourceError && !(error == QSerialPort::ReadError && LineHungUp(port))) return;
+    // What the failed read leaves in errno says nothing useful about the cause.
+    errorText = QStringLiteral("串口%1（%2）已断开").arg(portNumber).arg(openedDevice).toStdWString();
     port.close();
     Raise(CommEvent::PortLost);
 }

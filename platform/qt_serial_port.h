@@ -21,7 +21,6 @@ struct LineSettings {
     QSerialPort::DataBits dataBits = QSerialPort::Data8;
     QSerialPort::StopBits stopBits = QSerialPort::OneStop;
 };
-std::optional<LineSettings> ParseLineSettings(const std::wstring& text);
 
 // Draws nothing: the port has no face of its own.
 class SerialControl : public QWidget {
@@ -32,6 +31,7 @@ public:
     LineSettings settings;
     CommEvent event = CommEvent::None;
     std::wstring errorText;
+    QString openedDevice;  // the device of the last open, also once it has gone
     std::function<void()> handler;
     QSerialPort port;
 

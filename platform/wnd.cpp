@@ -105,7 +105,8 @@ Rect Wnd::GetWindowRect() const {
 
 void Wnd::ScreenToClient(Rect& rect) const {
     if (!m_hWnd) return;
-    const QPoint origin = m_hWnd->isWindow() ? m_hWnd->pos() : m_hWnd->mapToGlobal(QPoint(0, 0));
+    // From the corner of the client area, also on a framed top-level window.
+    const QPoint origin = m_hWnd->mapToGlobal(QPoint(0, 0));
     rect.Offset(-origin.x(), -origin.y());
 }
 
