@@ -29,7 +29,13 @@ QWidget* MakeButton(const ControlTemplate& c, QWidget* parent) {
     const QString text = ToQ(c.caption);
     if (c.Has("autoradio") || c.Has("radio")) return new RadioButton(text, c.Has("autoradio"), parent);
     if (c.Has("autocheck") || c.Has("check")) return new CheckBox(text, c.Has("autocheck"), parent);
-    if (c.Has("groupbox")) return new QGroupBox(text, parent);
+    if (c.Has("groupbox")) {
+        // A group box only frames its neighbours: clicks pass through it to
+        // the controls it lies over, whatever the template order.
+        auto* group = new QGroupBox(text, parent);
+        group->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return group;
+    }
     auto* button = new QPushButton(text, parent);
     button->setAutoDefault(false);
     button->setDefault(c.Has("defpush"));
@@ -64,7 +70,16 @@ QWidget* MakeEdit(const ControlTemplate& c, QWidget* parent) {
     return edit;
 }
 
+QWidget* MakeStaticWidget(const ControlTemplate& c, QWidget* parent);
+
 QWidget* MakeStatic(const ControlTemplate& c, QWidget* parent) {
+    QWidget* widget = MakeStaticWidget(c, parent);
+    // Statics take no clicks: they pass to whatever lies under them.
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return widget;
+}
+
+QWidget* MakeStaticWidget(const ControlTemplate& c, QWidget* parent) {
     if (c.Has("blackframe") || c.Has("blackrect")) return new BlackFrame(c.Has("blackrect"), parent);
     auto* label = new QLabel(ToQ(c.caption), parent);
     Qt::Alignment align = Qt::AlignLeft;

@@ -95,13 +95,17 @@ int ShowMessageBox(const Wnd& owner, const std::wstring& text, const std::wstrin
 }
 
 void ShellOpen(const std::wstring& file, const std::wstring& directory) {
-    auto& seam = seams::detail::Get();
-    if (seam.active) {
-        seam.shellOpens.push_back({file, directory});
-        return;
-    }
     fs::path target = ToPath(file);
     if (target.is_relative() && !directory.empty()) target = ToPath(directory) / target;
+    // The desktop's launcher runs as another process and reads a relative file
+    // URL as no file at all: resolve against the working directory here.
+    std::error_code error;
+    if (const fs::path absolute = fs::absolute(target, error); !error) target = absolute.lexically_normal();
+    auto& seam = seams::detail::Get();
+    if (seam.active) {
+        seam.shellOpens.push_back({file, directory, FromPath(target)});
+        return;
+    }
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdWString(FromPath(target))));
 }
 

@@ -23,7 +23,8 @@ std::optional<std::wstring> ShowSaveFileDialog(const SaveFileRequest& request);
 int ShowMessageBox(const Wnd& owner, const std::wstring& text, const std::wstring& caption, unsigned type);
 
 // Opens a file or folder with the desktop's default application ("open" verb).
-// directory may be empty; a relative file is taken inside it.
+// A relative file is taken inside directory, or inside the working directory
+// when directory is empty.
 void ShellOpen(const std::wstring& file, const std::wstring& directory = L"");
 
 // Copies a folder as the shell's folder copy does: into a path that does not

@@ -55,6 +55,7 @@ std::vector<MessageBoxShown> MessageBoxesShown();
 struct ShellOpenRequest {
     std::wstring file;
     std::wstring directory;
+    std::wstring target;  // the absolute path handed to the desktop
 };
 std::vector<ShellOpenRequest> ShellOpenRequests();
 

@@ -10,7 +10,6 @@
 #include <cwchar>
 #include <cwctype>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 int WToI(const std::wstring& text) {
@@ -104,7 +103,15 @@ bool WriteCp936File(const std::filesystem::path& path, const std::wstring& text,
 std::optional<std::wstring> ReadCp936File(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // Read through the stream, not straight from its buffer: a read error (a
+    // folder of that name opens but cannot be read) then sets badbit instead
+    // of throwing out of the caller's handler.
+    std::string bytes;
+    char chunk[4096];
+    do {
+        file.read(chunk, sizeof chunk);
+        bytes.append(chunk, static_cast<size_t>(file.gcount()));
+    } while (file);
     if (file.bad()) return std::nullopt;
     return DecodeCp936(bytes);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
 #include <Qt>
 
 #include <vector>
@@ -201,4 +204,23 @@ TEST(ModalLoop, RunsNestedModalDialogsAndEndsThemAtOnce) {
     ModalProbe again;
     seams::OnNextModal([](Dialog& d) { seams::Click(d.GetDlgItem(IDOK)); });
     EXPECT_EQ(again.DoModal(), IDOK);
+}
+
+// Group boxes and statics only draw: a click where they lie over a control
+// reaches the control, as it would on the desktop whatever the template order.
+TEST(HitTesting, GroupBoxesAndStaticsLetClicksThrough) {
+    seams::Reset();
+    class Overlapped : public Dialog {
+    public:
+        Overlapped() : Dialog(9003) { On(BN_CLICKED, 300, [this] { ++clicks; }); }
+        int clicks = 0;
+    } dialog;
+    const Wnd host = seams::HostWindow();
+    dialog.Create(9003, host);
+    Rect button = dialog.GetDlgItem(300).GetWindowRect();
+    host.ScreenToClient(button);
+    QWindow* window = host.GetSafeHwnd()->windowHandle();
+    const QPoint centre((button.left + button.right) / 2, (button.top + button.bottom) / 2);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(dialog.clicks, 1);
 }

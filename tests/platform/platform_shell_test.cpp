@@ -22,7 +22,16 @@ TEST(Seams, AnswerSaveDialogsAndRecordMessageBoxesAndShellRequests) {
     ASSERT_EQ(seams::MessageBoxesShown().size(), 2u);
     EXPECT_EQ(seams::MessageBoxesShown()[1].text, L"下载成功！");
 
+    // The desktop gets an absolute path: inside the directory given, or else
+    // inside the working directory.
     ShellOpen(L"manual.pdf", L"/opt/x");
-    ASSERT_EQ(seams::ShellOpenRequests().size(), 1u);
-    EXPECT_EQ(seams::ShellOpenRequests()[0].directory, L"/opt/x");
+    ShellOpen(L".\\芯片规格书\\QL5P4731-V1.3.pdf");
+    ShellOpen(L"/srv/a.pdf", L"/opt/x");
+    const auto opened = seams::ShellOpenRequests();
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[0].directory, L"/opt/x");
+    EXPECT_EQ(opened[0].target, L"/opt/x/manual.pdf");
+    EXPECT_EQ(opened[1].file, L".\\芯片规格书\\QL5P4731-V1.3.pdf");
+    EXPECT_EQ(opened[1].target, FromPath(std::filesystem::current_path() / "芯片规格书" / "QL5P4731-V1.3.pdf"));
+    EXPECT_EQ(opened[2].target, L"/srv/a.pdf");
 }

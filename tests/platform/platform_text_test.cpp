@@ -66,6 +66,18 @@ TEST(Cp936, WritesFilesWithExactLineEndsAndTruncates) {
     fs::remove_all(TempDir());
 }
 
+TEST(Cp936, ReadsWholeFilesAndNothingFromAFolder) {
+    const fs::path file = TempDir() / "long.txt";
+    const std::wstring text = std::wstring(5000, L'中') + L"\r\nend";
+    ASSERT_TRUE(WriteCp936File(file, text, LineEnds::AsIs));
+    EXPECT_EQ(ReadCp936File(file).value(), text);
+    // A folder opens but cannot be read: no text, and no exception.
+    const fs::path folder = TempDir() / "folder.txt";
+    fs::create_directories(folder);
+    EXPECT_FALSE(ReadCp936File(folder).has_value());
+    fs::remove_all(TempDir());
+}
+
 TEST(Paths, WindowsStylePathsBecomeRelativeSlashPaths) {
     EXPECT_EQ(ToPath(L".\\程序生成\\QL5P4731_C\\QL5P4731_C.c").string(), "./程序生成/QL5P4731_C/QL5P4731_C.c");
     EXPECT_EQ(FromPath(ToPath(L"a\\b")), L"a/b");

@@ -66,47 +66,28 @@ TEST_F(CatalogueTabTest, ListsTheFourteenModels) {
 
 TEST_F(CatalogueTabTest, ADoubleClickOpensTheRowsDataSheetAndSelectsTheRow) {
     const std::wstring sheets[] = {
-        L".\\芯片规格书\\QL5P4731-V1.3.pdf",    L".\\芯片规格书\\QL5P4732-V1.3.pdf",
-        L".\\芯片规格书\\QL5P2157-V1.0.pdf",    L".\\芯片规格书\\QL5E476E-V1.0(1).pdf",
-        L".\\芯片规格书\\QL5E4713-V1.0.pdf",    L".\\芯片规格书\\QL5E2153-V1.0.pdf",
-        L".\\芯片规格书\\QL5P2350-V1.3.pdf",    L".\\芯片规格书\\QL5P2365-V1.1.pdf",
-        L".\\芯片规格书\\QL5M4815-V1.0.pdf",    L".\\芯片规格书\\QL5M2356-V1.1.pdf",
-        L".\\芯片规格书\\QL5M4372-V1.0.pdf",    L".\\芯片规格书\\QL5PT2171-V1.0.pdf",
-        L".\\芯片规格书\\QL5E216E-V0.0.pdf",    L".\\芯片规格书\\QL5P2363-V1.0.pdf",
+        L"QL5P4731-V1.3.pdf", L"QL5P4732-V1.3.pdf", L"QL5P2157-V1.0.pdf",  L"QL5E476E-V1.0(1).pdf",
+        L"QL5E4713-V1.0.pdf", L"QL5E2153-V1.0.pdf", L"QL5P2350-V1.3.pdf",  L"QL5P2365-V1.1.pdf",
+        L"QL5M4815-V1.0.pdf", L"QL5M2356-V1.1.pdf", L"QL5M4372-V1.0.pdf",  L"QL5PT2171-V1.0.pdf",
+        L"QL5E216E-V0.0.pdf", L"QL5P2363-V1.0.pdf",
     };
+    const std::wstring workingFolder = FromPath(std::filesystem::current_path());
     for (int row = 0; row < 14; ++row) {
         seams::DoubleClickListItem(tab.m_listChips, row);
         const auto opened = seams::ShellOpenRequests();
         ASSERT_EQ(opened.size(), static_cast<size_t>(row + 1));
-        EXPECT_EQ(opened.back().file, sheets[row]);
-        EXPECT_EQ(opened.back().directory, L"");  // the working directory
+        EXPECT_EQ(opened.back().file, L".\\芯片规格书\\" + sheets[row]);
+        EXPECT_EQ(opened.back().directory, L"");
+        EXPECT_EQ(opened.back().target, workingFolder + L"/芯片规格书/" + sheets[row]);
         EXPECT_EQ(tab.m_listChips.GetSelectionMark(), row);
     }
     EXPECT_TRUE(seams::SaveDialogsShown().empty());
 }
 
-TEST_F(CatalogueTabTest, ARightClickProposesTheRowsArchive) {
-    struct Proposal {
-        std::wstring name, extension;
-    };
-    const Proposal proposals[] = {
-        {L"QL5P4731_Demo.zip", L"zip"},  {L"QL5P4732_Demo.zip", L"zip"}, {L"QL5P2157_Demo.zip", L"zip"},
-        {L"QL5E476E-Demo.rar", L"rar"},  {L"QL5E2153D_Demo.rar", L"zip"}, {L"QL5E2153D_Demo.zip", L"zip"},
-        {L"QL5P2350_Demo.zip", L"zip"},  {L"QL5P2365_Demo.zip", L"zip"}, {L"QL5M4815_Demo.zip", L"zip"},
-        {L"QL5M2355_Demo.zip", L"zip"},  {L"QL5M4372_Demo.zip", L"zip"}, {L"QL5TP2171_Demo.rar", L"rar"},
-        {L"QL5E216E_Demo.zip", L"rar"},  {L"QL5P2363_Demo.zip", L"rar"},
-    };
-    for (int row = 0; row < 14; ++row) {
-        seams::CancelNextSaveDialog();
-        seams::RightClickListItem(tab.m_listChips, row);
-        const auto dialogs = seams::SaveDialogsShown();
-        ASSERT_EQ(dialogs.size(), static_cast<size_t>(row + 1));
-        EXPECT_EQ(dialogs.back().defaultName, proposals[row].name);
-        EXPECT_EQ(dialogs.back().defaultExtension, proposals[row].extension);
-        EXPECT_EQ(dialogs.back().filter, L"*.zip||*.rar");
-        EXPECT_TRUE(dialogs.back().overwritePrompt);
-    }
-    // Cancelled: nothing copied, nothing said.
+TEST_F(CatalogueTabTest, ACancelledSaveCopiesNothingAndSaysNothing) {
+    seams::CancelNextSaveDialog();
+    seams::RightClickListItem(tab.m_listChips, 0);
+    ASSERT_EQ(seams::SaveDialogsShown().size(), 1u);
     EXPECT_TRUE(seams::MessageBoxesShown().empty());
 }
 
@@ -124,6 +105,44 @@ protected:
 
     TempWorkingFolder folder;  // archives are found relative to the working directory
 };
+
+TEST_F(CatalogueCopyTest, ARightClickProposesTheRowsArchiveAndCopiesItsOwnFile) {
+    struct Archive {
+        std::wstring name, extension;  // proposed by the save dialog
+        std::wstring source;           // below "基础资料"
+    };
+    const Archive archives[] = {
+        {L"QL5P4731_Demo.zip", L"zip", L"QL5P4731_Demo.zip"},   {L"QL5P4732_Demo.zip", L"zip", L"QL5P4732_Demo.zip"},
+        {L"QL5P2157_Demo.zip", L"zip", L"QL5P2157_Demo.zip"},   {L"QL5E476E-Demo.rar", L"rar", L"QL5E476E-Demo.rar"},
+        {L"QL5E2153D_Demo.rar", L"zip", L"QL5E2153D_Demo.rar"}, {L"QL5E2153D_Demo.zip", L"zip", L"QL5E2153D_Demo.zip"},
+        {L"QL5P2350_Demo.zip", L"zip", L"QL5P2350_Demo.zip"},   {L"QL5P2365_Demo.zip", L"zip", L"QL5P2365_Demo.zip"},
+        {L"QL5M4815_Demo.zip", L"zip", L"QL5M4815_Demo.zip"},   {L"QL5M2355_Demo.zip", L"zip", L"QL5M2355_Demo.zip"},
+        {L"QL5M4372_Demo.zip", L"zip", L"QL5M4372_Demo.zip"},   {L"QL5TP2171_Demo.rar", L"rar", L"QL5TP2170_Demo.rar"},
+        {L"QL5E216E_Demo.zip", L"rar", L"QL5E216E_Demo.zip"},   {L"QL5P2363_Demo.zip", L"rar", L"QL5P2363_Demo.zip"},
+    };
+    folder.Write(L"下载/.keep", "");
+    for (int row = 0; row < 14; ++row) {
+        const Archive& archive = archives[row];
+        const std::string content = "archive of row " + std::to_string(row);
+        folder.Write(L"基础资料/" + archive.source, content);
+        seams::AnswerNextSaveDialog(Target(L"下载/" + archive.name));
+        seams::RightClickListItem(tab.m_listChips, row);
+        const auto dialogs = seams::SaveDialogsShown();
+        ASSERT_EQ(dialogs.size(), static_cast<size_t>(row + 1));
+        EXPECT_EQ(dialogs.back().defaultName, archive.name);
+        EXPECT_EQ(dialogs.back().defaultExtension, archive.extension) << archive.name;
+        EXPECT_EQ(dialogs.back().filter, L"*.zip||*.rar");
+        EXPECT_TRUE(dialogs.back().overwritePrompt);
+        EXPECT_EQ(folder.Read(L"下载/" + archive.name), content) << archive.name;
+    }
+    const auto boxes = seams::MessageBoxesShown();
+    ASSERT_EQ(boxes.size(), 14u);
+    for (const auto& box : boxes) {
+        EXPECT_EQ(box.text, L"下载成功！");
+        EXPECT_EQ(box.caption, L"Tip");
+        EXPECT_EQ(box.type, MB_OK);
+    }
+}
 
 TEST_F(CatalogueCopyTest, ARightClickCopiesTheArchiveOverAnExistingFile) {
     folder.Write(L"基础资料/QL5TP2170_Demo.rar", "archive 2170");
@@ -156,9 +175,13 @@ TEST_F(CatalogueCopyTest, AFailedCopyIsReportedAndCreatesNothing) {
     folder.Write(L"基础资料/QL5P4732_Demo.zip", "archive 4732");
     seams::AnswerNextSaveDialog(Target(L"无此文件夹/QL5P4732_Demo.zip"));
     seams::RightClickListItem(tab.m_listChips, 1);
+    // The archive itself chosen as the target: it stays as it was.
+    seams::AnswerNextSaveDialog(Target(L"基础资料/QL5P4732_Demo.zip"));
+    seams::RightClickListItem(tab.m_listChips, 1);
+    EXPECT_EQ(folder.Read(L"基础资料/QL5P4732_Demo.zip"), "archive 4732");
 
     const auto boxes = seams::MessageBoxesShown();
-    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_EQ(boxes.size(), 3u);
     for (const auto& box : boxes) {
         EXPECT_EQ(box.text, L"下载失败！");
         EXPECT_EQ(box.caption, L"Tip");
@@ -178,6 +201,11 @@ TEST_F(CatalogueTabTest, ToolButtonsOpenTheFoldersBesideTheProgramAndTheManualsF
     EXPECT_EQ(opened[2].directory, programFolder);
     EXPECT_EQ(opened[3].file, L".\\烧录器\\QV烧写器帮助手册.pdf");
     EXPECT_EQ(opened[3].directory, L"");
+    const std::wstring workingFolder = FromPath(std::filesystem::current_path());
+    EXPECT_EQ(opened[0].target, programFolder + L"/编译器");
+    EXPECT_EQ(opened[1].target, workingFolder + L"/编译器/ZEROR使用说明.pdf");
+    EXPECT_EQ(opened[2].target, programFolder + L"/烧录器");
+    EXPECT_EQ(opened[3].target, workingFolder + L"/烧录器/QV烧写器帮助手册.pdf");
     EXPECT_EQ(tab.GetDlgItem(1006).GetWindowText(), L"Quorvane编译器（C / 汇编）");
     EXPECT_EQ(tab.GetDlgItem(1007).GetWindowText(), L"Quorvane烧录器（全芯片支持）");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -228,6 +229,9 @@ TEST_F(ExampleTabTest, WithoutAFileOrASelectionTheTextStaysAsItIs) {
     ASSERT_EQ(Shown(), L"\r\nrtc");
     ClickSlot(3);  // missing
     EXPECT_EQ(Shown(), L"\r\nrtc");
+    std::filesystem::create_directories(folder.Path() / "程序展示/4731/ASM-QL5P4731-WDT.txt");
+    ClickSlot(4);  // a folder of the file's name cannot be read
+    EXPECT_EQ(Shown(), L"\r\nrtc");
 
     // Typed text leaves the chip box without a selection: no entry.
     seams::TypeIntoCombo(tab.m_comboChip, L"QL5P4731");
@@ -243,4 +247,22 @@ TEST_F(ExampleTabTest, ChoosingAChipEmptiesTheTextEvenForTheSameChip) {
     Choose(kAsm, 0);
     EXPECT_EQ(Shown(), L"");
     EXPECT_EQ(Buttons(), L"PWM|RTC|IDLE唤醒|WDT|端口唤醒|各模块中断|-");
+}
+
+TEST_F(ExampleTabTest, TheCurveButtonRunsTheMonitorModallyAndLeavesTheTabAsItWas) {
+    folder.Write(L"程序展示/2171/C-QL5PT2171-TOUCH.txt", "touch");
+    Choose(kC, 5);
+    ClickSlot(2);
+    ASSERT_EQ(Shown(), L"\r\ntouch");
+    int monitorTemplate = 0;
+    seams::OnNextModal([&monitorTemplate](Dialog& monitor) {
+        monitorTemplate = monitor.GetTemplateId();
+        monitor.OnCancel();
+    });
+    seams::Click(tab.GetDlgItem(1009));
+    EXPECT_EQ(monitorTemplate, 152);
+    EXPECT_EQ(Shown(), L"\r\ntouch");
+    EXPECT_EQ(Buttons(), L"TCC-PWM|TOUCH|端口唤醒|IDLE|WDT|-|-");
+    EXPECT_EQ(tab.m_comboChip.GetCurSel(), 5);
+    EXPECT_EQ(tab.m_comboLanguage.GetCurSel(), kC);
 }

@@ -190,6 +190,33 @@ TEST_F(MonitorTest, PauseContinueAndAPortThatGoesAway) {
     EXPECT_TRUE(SerialPortOpens(9)) << "返回 closes the port";
 }
 
+TEST_F(MonitorTest, StartWhileRunningProbesAgain) {
+    seams::PseudoTerminal board;
+    seams::MapSerialPorts({{7, board.DevicePath()}});
+    RunMonitor([&](DIALOG11& monitor) {
+        Click(monitor, kStart);
+        board.Feed(Frame(0x01, {{10, 1}}));
+        ASSERT_TRUE(seams::WaitUntil([&] { return LastTouchDrawn(monitor) == 10; }));
+
+        // Its own port is let go before the probe, so the probe finds it again.
+        Click(monitor, kStart);
+        EXPECT_EQ(Messages(), (std::vector<std::wstring>{L"自动检测到串口7打开成功", L"自动检测到串口7打开成功"}));
+        EXPECT_FALSE(SerialPortOpens(7));
+        board.Feed(Frame(0x01, {{20, 2}}));
+        ASSERT_TRUE(seams::WaitUntil([&] { return LastTouchDrawn(monitor) == 20; }));
+
+        // A probe that finds nothing leaves the port closed, the caption and the running timer as they were.
+        seams::MapSerialPorts({});
+        Click(monitor, kStart);
+        EXPECT_EQ(Messages().back(), L"未识别串口");
+        EXPECT_FALSE(monitor.m_comm.GetPortOpen());
+        EXPECT_EQ(monitor.GetDlgItemText(kStart), L"已启动");
+        const std::vector<double> before = seams::ReadChart(monitor.m_chartTouch).series[0].y;
+        Pump(150);
+        EXPECT_NE(seams::ReadChart(monitor.m_chartTouch).series[0].y, before) << "the redraw goes on";
+    });
+}
+
 TEST_F(MonitorTest, WithoutAPortNothingStarts) {
     g_touchReception.Receive(Frame(0x01, {{5, 6}}));  // something a running timer would draw
     RunMonitor([&](DIALOG11& monitor) {
