@@ -183,6 +183,8 @@ void LineEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 TextEdit::TextEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    // A Windows edit sets a tab stop every 32 dialog units (48 pixels).
+    setTabStopDistance(48);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_settingText) m_exact = toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdWString();
     });
