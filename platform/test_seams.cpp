@@ -24,42 +24,37 @@ detail::State& Active() {
 
 QWidget* Widget(const Wnd& wnd) { return wnd.GetSafeHwnd(); }
 
-// A user can reach only controls that are shown and enabled.
-bool Reachable(QWidget* widget) { return widget && Wnd(widget).IsWindowVisible() && widget->isEnabled(); }
-
-// The window must be active for focus to move inside it, as under a real user.
-void Activate(QWidget* widget) {
+// Before acting as the user on a control: a user reaches only controls that
+// are shown and enabled, and the window must be active for the focus to move
+// inside it.
+bool Reach(QWidget* widget) {
+    Active();
+    if (!widget || !Wnd(widget).IsWindowVisible() || !widget->isEnabled()) return false;
     QWidget* window = widget->window();
-    if (!window->isVisible()) window->show();
     QApplication::setActiveWindow(window);
     window->activateWindow();
+    return true;
 }
 
 }  // namespace
 
 void Click(const Wnd& control) {
-    Active();
     QWidget* widget = Widget(control);
-    if (!Reachable(widget)) return;
-    Activate(widget);
+    if (!Reach(widget)) return;
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     ProcessEvents();
 }
 
 void DoubleClick(const Wnd& control) {
-    Active();
     QWidget* widget = Widget(control);
-    if (!Reachable(widget)) return;
-    Activate(widget);
+    if (!Reach(widget)) return;
     QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     ProcessEvents();
 }
 
 void ChooseComboItem(const ComboBox& combo, int index) {
-    Active();
     auto* box = qobject_cast<QComboBox*>(Widget(combo));
-    if (!Reachable(box) || index < 0 || index >= box->count()) return;
-    Activate(box);
+    if (!Reach(box) || index < 0 || index >= box->count()) return;
     box->setFocus(Qt::MouseFocusReason);
     // What the drop-down list does when the user picks an entry.
     emit box->activated(index);
@@ -67,10 +62,8 @@ void ChooseComboItem(const ComboBox& combo, int index) {
 }
 
 void TypeIntoCombo(const ComboBox& combo, const std::wstring& text) {
-    Active();
     auto* box = qobject_cast<QComboBox*>(Widget(combo));
-    if (!box || !box->lineEdit()) return;
-    Activate(box);
+    if (!Reach(box) || !box->lineEdit()) return;
     box->setFocus(Qt::MouseFocusReason);
     box->lineEdit()->selectAll();
     QTest::keyClicks(box->lineEdit(), QString::fromStdWString(text));
@@ -78,10 +71,8 @@ void TypeIntoCombo(const ComboBox& combo, const std::wstring& text) {
 }
 
 void TypeText(const Wnd& edit, const std::wstring& text) {
-    Active();
     QWidget* widget = Widget(edit);
-    if (!widget) return;
-    Activate(widget);
+    if (!Reach(widget)) return;
     widget->setFocus(Qt::MouseFocusReason);
     if (auto* line = qobject_cast<QLineEdit*>(widget)) line->selectAll();
     if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) plain->selectAll();
@@ -93,20 +84,16 @@ void TypeText(const Wnd& edit, const std::wstring& text) {
 }
 
 void PressKey(const Wnd& control, int qtKey) {
-    Active();
     QWidget* widget = Widget(control);
-    if (!widget) return;
-    Activate(widget);
+    if (!Reach(widget)) return;
     widget->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(widget, static_cast<Qt::Key>(qtKey));
     ProcessEvents();
 }
 
 void MoveFocusTo(const Wnd& control) {
-    Active();
     QWidget* widget = Widget(control);
-    if (!widget) return;
-    Activate(widget);
+    if (!Reach(widget)) return;
     widget->setFocus(Qt::TabFocusReason);
     ProcessEvents();
 }
@@ -118,10 +105,8 @@ void FocusLeavesProgram() {
 }
 
 void SelectTab(const TabCtrl& tab, int index) {
-    Active();
     auto* control = dynamic_cast<platform::TabControl*>(Widget(tab));
-    if (!control || index < 0 || index >= control->Count()) return;
-    Activate(control);
+    if (!Reach(control) || index < 0 || index >= control->Count()) return;
     QTest::mouseClick(control->Bar(), Qt::LeftButton, Qt::NoModifier, control->Bar()->tabRect(index).center());
     ProcessEvents();
 }
@@ -173,19 +158,15 @@ QPoint ListItemPoint(platform::ListView* list, int item) {
 }  // namespace
 
 void DoubleClickListItem(const ListCtrl& list, int item) {
-    Active();
     auto* view = dynamic_cast<platform::ListView*>(Widget(list));
-    if (!view) return;
-    Activate(view);
+    if (!Reach(view)) return;
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, ListItemPoint(view, item));
     ProcessEvents();
 }
 
 void RightClickListItem(const ListCtrl& list, int item) {
-    Active();
     auto* view = dynamic_cast<platform::ListView*>(Widget(list));
-    if (!view) return;
-    Activate(view);
+    if (!Reach(view)) return;
     QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, ListItemPoint(view, item));
     ProcessEvents();
 }
