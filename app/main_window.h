@@ -3,9 +3,9 @@
 // page created once and only shown and hidden afterwards.
 
 #include "dialog.h"
-#include "dialog10.h"
-#include "dialog7.h"
-#include "dialog9.h"
+#include "example_tab.h"
+#include "catalogue_tab.h"
+#include "generation_tab.h"
 
 class DIALOG8 : public Dialog {
 public:

@@ -1,6 +1,6 @@
 #include "touch_monitor_entry.h"
 
-#include "dialog11.h"
+#include "monitor_window.h"
 
 // The monitor window runs over whichever window is modal at the moment.
 void RunTouchMonitor(const Wnd&) {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "application.h"
-#include "dialog11.h"
+#include "monitor_window.h"
 #include "test_seams.h"
 #include "touch_frames.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dialog7.h"
+#include "catalogue_tab.h"
 #include "temp_folder.h"
 #include "shell.h"
 #include "test_seams.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dialog10.h"
+#include "example_tab.h"
 #include "example_files.h"
 #include "temp_folder.h"
 #include "test_seams.h"

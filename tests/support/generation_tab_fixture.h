@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dialog9.h"
+#include "generation_tab.h"
 #include "shared_state.h"
 #include "test_seams.h"
 

@@ -1,4 +1,4 @@
-#include "dialog6.h"
+#include "first_series_complete.h"
 
 #include "shared_state.h"
 

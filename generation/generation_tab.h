@@ -6,12 +6,12 @@
 
 #include "dialog.h"
 
-#include "dialog1.h"
-#include "dialog2.h"
-#include "dialog3.h"
-#include "dialog4.h"
-#include "dialog5.h"
-#include "dialog6.h"
+#include "first_series_adc.h"
+#include "ql5p2157_io.h"
+#include "first_series_io.h"
+#include "first_series_tcc.h"
+#include "first_series_pwm.h"
+#include "first_series_complete.h"
 #include "ql5e216e_demo.h"
 #include "ql5e216e_io.h"
 #include "ql5e216e_pwm.h"

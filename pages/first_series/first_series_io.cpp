@@ -1,4 +1,4 @@
-#include "dialog3.h"
+#include "first_series_io.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "colour_static.h"
-#include "dialog11.h"
+#include "monitor_window.h"
 #include "serial_port.h"
 #include "test_seams.h"
 #include "touch_frames.h"

@@ -1,4 +1,4 @@
-#include "dialog9.h"
+#include "generation_tab.h"
 
 #include "shared_state.h"
 

@@ -1,4 +1,4 @@
-#include "dialog11.h"
+#include "monitor_window.h"
 
 #include "colour_static.h"
 #include "text.h"

@@ -1,4 +1,4 @@
-#include "dialog10.h"
+#include "example_tab.h"
 
 #include "example_files.h"
 #include "shell.h"

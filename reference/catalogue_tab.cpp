@@ -1,4 +1,4 @@
-#include "dialog7.h"
+#include "catalogue_tab.h"
 
 #include "chip_catalogue.h"
 #include "shell.h"
