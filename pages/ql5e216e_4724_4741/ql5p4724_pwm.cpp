@@ -1,0 +1,9 @@
+#include "ql5p4724_pwm.h"
+
+int g_n4724Pwmcon = 0;
+int g_n4724Period = 0;
+int g_n4724Duty = 0;
+int g_n4724Prdch = 0;
+std::uint8_t g_b4724PwmOn = 0;
+std::uint8_t g_b4724PwmComplementOn = 0;
+std::uint8_t g_b4724PwmLanguage = 0;

@@ -1,0 +1,5 @@
+#include "ql5p4724_tcc.h"
+
+int g_n4724Contw = 0;
+int g_n4724Tcc = 0;
+std::uint8_t g_b4724TccLanguage = 0;

@@ -1,0 +1,5 @@
+#include "ql5p4741_tcc.h"
+
+int g_n4741Contw = 0x3F;
+int g_n4741Tc0c = 0;
+std::uint8_t g_b4741TccLanguage = 0;
