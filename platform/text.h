@@ -4,6 +4,7 @@
 // the Chinese code page (936, GBK) without byte-order mark.
 
 #include <filesystem>
+#include <cstdarg>
 #include <optional>
 #include <string>
 
@@ -12,8 +13,16 @@
 // wrapping.
 int WToI(const std::wstring& text);
 
-// swprintf into a wide string ("%d", "%X", "%.2f", ...).
-std::wstring Format(const wchar_t* format, ...);  // "%s" takes a wide string, as on Windows
+// The C runtime's _wtof: leading blanks, optional sign, digits with at most
+// one point, an optional exponent (counted only with a digit); 0 when there
+// is no number. Always with a point, whatever the locale.
+double WToF(const std::wstring& text);
+
+// swprintf into a wide string ("%d", "%X", "%.2f", ...) with the Windows
+// runtime's rules: "%s" takes a wide string, "%S" a narrow one (code page
+// 936); numbers always with a point, whatever the locale.
+std::wstring Format(const wchar_t* format, ...);
+std::wstring FormatV(const wchar_t* format, va_list args);
 
 std::string EncodeCp936(const std::wstring& text);
 std::wstring DecodeCp936(const std::string& bytes);
