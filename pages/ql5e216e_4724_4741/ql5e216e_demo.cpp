@@ -1,11 +1,14 @@
 #include "ql5e216e_demo.h"
 
+#include "program_state.h"
 #include "ql5e216e_io.h"
 #include "ql5e216e_pwm.h"
 #include "ql5e216e_tcc.h"
 
 std::wstring g_strDemo216EFileText;
 int g_bDemo216ELangC = 0;
+PROGRAM_STATE(g_strDemo216EFileText);
+PROGRAM_STATE(g_bDemo216ELangC);
 
 QL5E216EProgramInput CurrentQL5E216EProgramInput(bool languageC) {
     return {{g_n216EPort6, g_n216EP6con, g_n216EP6ph, g_n216EP6pd, g_n216ETc0con, g_n216ETc0c, g_n216ETc1con,

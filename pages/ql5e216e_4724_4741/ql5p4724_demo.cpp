@@ -1,5 +1,6 @@
 #include "ql5p4724_demo.h"
 
+#include "program_state.h"
 #include "ql5p4724_io.h"
 #include "ql5p4724_pwm.h"
 #include "ql5p4724_tcc.h"
@@ -7,6 +8,8 @@
 
 std::wstring g_strDemo4724FileText;
 int g_bDemo4724LangC = 0;
+PROGRAM_STATE(g_strDemo4724FileText);
+PROGRAM_STATE(g_bDemo4724LangC);
 
 QL5P4724ProgramInput CurrentQL5P4724ProgramInput(bool languageC) {
     return {{g_n4724Contw, g_n4724Tcc, g_n4724Port6, g_n4724P6cr, g_n4724Phcr, g_n4724Pdcr0, g_n4724Pdcr1,

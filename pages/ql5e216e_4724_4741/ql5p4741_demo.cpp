@@ -1,11 +1,14 @@
 #include "ql5p4741_demo.h"
 
+#include "program_state.h"
 #include "ql5p4741_io.h"
 #include "ql5p4741_pwm.h"
 #include "ql5p4741_tcc.h"
 
 std::wstring g_strDemo4741FileText;
 int g_bDemo4741LangC = 0;
+PROGRAM_STATE(g_strDemo4741FileText);
+PROGRAM_STATE(g_bDemo4741LangC);
 
 QL5P4741ProgramInput CurrentQL5P4741ProgramInput(bool languageC) {
     return {{g_n4741Port6, g_n4741P6con, g_n4741P6ph, g_n4741P6pd, g_n4741Tc1con, g_n4741Tc1prdl, g_n4741Pwmdtl,

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "complete_program_goldens.h"
@@ -14,18 +13,9 @@
 
 namespace {
 
-using Digits = std::map<std::wstring, std::wstring>;
-
-// Puts the expected digits in place of each ⟨Name⟩ of a golden text.
-std::wstring Fill(std::wstring text, const Digits& digits) {
-    for (const auto& [name, value] : digits) {
-        const std::wstring marker = L"⟨" + name + L"⟩";
-        for (size_t at = text.find(marker); at != std::wstring::npos; at = text.find(marker, at))
-            text.replace(at, marker.size(), value);
-    }
-    EXPECT_EQ(text.find(L"⟨"), std::wstring::npos) << "a marker without digits";
-    return text;
-}
+using golden::Digits;
+using golden::Fill;
+using golden::LfEnds;
 
 // Replaces the one occurrence of a line's text.
 std::wstring ReplaceLine(std::wstring text, const std::wstring& from, const std::wstring& to) {
@@ -33,11 +23,6 @@ std::wstring ReplaceLine(std::wstring text, const std::wstring& from, const std:
     EXPECT_NE(at, std::wstring::npos);
     EXPECT_EQ(text.find(from, at + 1), std::wstring::npos);
     if (at != std::wstring::npos) text.replace(at, from.size(), to);
-    return text;
-}
-
-std::wstring LfEnds(std::wstring text) {
-    for (size_t at = text.find(L"\r\n"); at != std::wstring::npos; at = text.find(L"\r\n", at)) text.erase(at, 1);
     return text;
 }
 

@@ -3,9 +3,31 @@
 // show them (CR LF line ends). ⟨Name⟩ stands for the two hex digits of the
 // register image g_n<chip>Name; the tests fill them in.
 
+#include <gtest/gtest.h>
+
+#include <map>
 #include <string>
 
 namespace golden {
+
+using Digits = std::map<std::wstring, std::wstring>;
+
+// Puts the expected digits in place of each ⟨Name⟩ of a golden text.
+inline std::wstring Fill(std::wstring text, const Digits& digits) {
+    for (const auto& [name, value] : digits) {
+        const std::wstring marker = L"⟨" + name + L"⟩";
+        for (size_t at = text.find(marker); at != std::wstring::npos; at = text.find(marker, at))
+            text.replace(at, marker.size(), value);
+    }
+    EXPECT_EQ(text.find(L"⟨"), std::wstring::npos) << "a marker without digits";
+    return text;
+}
+
+// The same text with LF line ends, as the file text holds it.
+inline std::wstring LfEnds(std::wstring text) {
+    for (size_t at = text.find(L"\r\n"); at != std::wstring::npos; at = text.find(L"\r\n", at)) text.erase(at, 1);
+    return text;
+}
 
 inline const std::wstring kQL5E216EAssembler =
     L"\t\tinclude \"QL5E216E.ASH\"\r\n"
