@@ -83,6 +83,12 @@ const std::wstring kReloadComment = L"//1/2 * 8 * (256-6) = 1000us\t公式：1/I
 
 }  // namespace
 
+TEST_F(GenerationTabTest, CompleteProgramTemplatesHoldEveryIdThePagesUse) {
+    for (const ConfigurationPage* page :
+         std::vector<const ConfigurationPage*>{&tab.m_ql5e216eDemo, &tab.m_ql5p4724Demo, &tab.m_ql5p4741Demo})
+        EXPECT_EQ(seams::MissingControlIds(*page), std::vector<int>{}) << page->GetTemplateId();
+}
+
 // Straight after start-up the programs print what the IO, TCC and PWM pages
 // leave: all pins output low without pulls, the TCC images' start values, and
 // 0 where only a page's generator stores.
