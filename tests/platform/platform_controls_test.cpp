@@ -175,6 +175,28 @@ TEST_F(ControlsTest, ChildPagesFindDirectChildrenOnlyAndIgnoreEsc) {
     EXPECT_TRUE(inner.GetDlgItem(100).HasVisibleStyle());
 }
 
+// Bindings and handlers on ids the template lacks bind nothing and never run:
+// the dialog names them so a page test can insist there are none.
+TEST_F(ControlsTest, DialogsNameTheIdsTheirTemplateLacks) {
+    EXPECT_EQ(seams::MissingControlIds(dialog), std::vector<int>{});
+
+    class Careless : public Dialog {
+    public:
+        Careless() : Dialog(9001) {
+            On(BN_CLICKED, 100, [] {});
+            On(BN_CLICKED, 998, [] {});
+        }
+        void DoDataExchange(DataExchange& dx) override {
+            DDX_Control(dx, 106, m_edit);
+            DDX_Control(dx, 999, m_missing);
+            DDX_Control(dx, 997, m_missing);
+        }
+        Wnd m_edit, m_missing;
+    } careless;
+    careless.Create(9001, seams::HostWindow());
+    EXPECT_EQ(seams::MissingControlIds(careless), (std::vector<int>{997, 998, 999}));
+}
+
 // A modal dialog whose button opens another modal dialog from its handler,
 // after ending itself, as the start window opens the main window.
 class ModalProbe : public Dialog {
