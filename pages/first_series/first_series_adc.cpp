@@ -1,11 +1,15 @@
 #include "first_series_adc.h"
 
 #include "first_series_tcc.h"
+#include "program_state.h"
 #include "shared_state.h"
 
 int g_nAdcAdps = 0xFF;
 int g_nAdcAdcvs = 0xFF;
 std::uint8_t g_bAdcLangC = 0;
+PROGRAM_STATE(g_nAdcAdps);
+PROGRAM_STATE(g_nAdcAdcvs);
+PROGRAM_STATE(g_bAdcLangC);
 
 namespace {
 enum : int {

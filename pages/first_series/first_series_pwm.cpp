@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "first_series_tcc.h"
+#include "program_state.h"
 #include "shared_state.h"
 #include "text.h"
 
@@ -13,6 +14,17 @@ std::wstring g_strPwmPrd = L"0";
 std::wstring g_strPwmPdc1 = L"0", g_strPwmPdc2 = L"0", g_strPwmPdc3 = L"0";
 std::wstring g_strPwmConHigh, g_strPwmConLow;
 std::uint8_t g_bPwmLangC = 0;
+PROGRAM_STATE(g_nPwmCon);
+PROGRAM_STATE(g_bPwm3On);
+PROGRAM_STATE(g_bPwm2On);
+PROGRAM_STATE(g_bPwm1On);
+PROGRAM_STATE(g_strPwmPrd);
+PROGRAM_STATE(g_strPwmPdc1);
+PROGRAM_STATE(g_strPwmPdc2);
+PROGRAM_STATE(g_strPwmPdc3);
+PROGRAM_STATE(g_strPwmConHigh);
+PROGRAM_STATE(g_strPwmConLow);
+PROGRAM_STATE(g_bPwmLangC);
 
 namespace {
 enum : int {
@@ -40,7 +52,7 @@ std::optional<PwmPeriodCalculation> CalculatePwmPeriod(int periodUs, int clockIn
     return result;
 }
 
-int PwmPrescalerNibble(int divider) {
+int Dialog5PrescalerNibble(int divider) {
     switch (divider) {
         case 1: return 0x0;
         case 2: return 0x8;
@@ -179,7 +191,7 @@ void DIALOG5::FormatPwmCon() {
 void DIALOG5::TakeSettings() {
     g_nClockIndex = m_clockCombo.GetCurSel();
     g_nDividerIndex = m_dividerCombo.GetCurSel();
-    g_nPwmCon = (g_nPwmCon & 0xF0) | PwmPrescalerNibble(WToI(m_pwmDividerEdit.GetWindowText()));
+    g_nPwmCon = (g_nPwmCon & 0xF0) | Dialog5PrescalerNibble(WToI(m_pwmDividerEdit.GetWindowText()));
     g_strPwmPrd = PwmPeriodOperand(m_prdEdit.GetWindowText());
     g_strPwmPdc1 = m_pdc1Edit.GetWindowText();
     g_strPwmPdc2 = m_pdc2Edit.GetWindowText();

@@ -27,7 +27,7 @@ struct PwmPeriodCalculation {
 // and PWM divider; nothing when the count leaves the int range.
 std::optional<PwmPeriodCalculation> CalculatePwmPeriod(int periodUs, int clockIndex, int dividerIndex);
 // Bits 3-0 of PWMCON for the divider text of the calculator.
-int PwmPrescalerNibble(int divider);
+int Dialog5PrescalerNibble(int divider);
 // The period-register display: "%d" or, on leaving the period edit, "%5d",
 // behind "大约" when the count had a fraction.
 std::wstring PwmPeriodRegisterText(const PwmPeriodCalculation& result, bool rightAligned);

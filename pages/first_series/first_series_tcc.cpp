@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "program_state.h"
 #include "shared_state.h"
 #include "text.h"
 
@@ -9,6 +10,10 @@ int g_nTccClockIndex = 0;
 int g_nTccDividerIndex = 3;
 int g_nTccPrescaleCode = 1;
 std::uint8_t g_bTccLangC = 0;
+PROGRAM_STATE(g_nTccClockIndex);
+PROGRAM_STATE(g_nTccDividerIndex);
+PROGRAM_STATE(g_nTccPrescaleCode);
+PROGRAM_STATE(g_bTccLangC);
 
 namespace {
 enum : int {

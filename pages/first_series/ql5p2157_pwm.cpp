@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "first_series_tcc.h"
+#include "program_state.h"
 #include "shared_state.h"
 #include "text.h"
 
@@ -11,6 +12,10 @@ int g_aPwm2157Con[5] = {};
 Pwm2157ChannelImage g_aPwm2157Channel[5];
 std::uint8_t g_bPwm2157PinOn[18] = {};
 std::uint8_t g_bPwm2157LangC = 0;
+PROGRAM_STATE(g_aPwm2157Con);
+PROGRAM_STATE(g_aPwm2157Channel);
+PROGRAM_STATE(g_bPwm2157PinOn);
+PROGRAM_STATE(g_bPwm2157LangC);
 
 namespace {
 enum : int {
