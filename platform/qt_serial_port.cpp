@@ -1,7 +1,13 @@
 #include "qt_serial_port.h"
 
+#include <linux/serial.h>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
+#include <cerrno>
+
+#include <QFile>
 #include <QStringList>
 #include <QTimer>
 
@@ -13,11 +19,46 @@ std::optional<std::map<int, std::string>>& DeviceTableOverride() {
     return devices;
 }
 
+std::map<std::string, int>& PortTypeAnswers() {
+    static std::map<std::string, int> answers;
+    return answers;
+}
+
+// Onboard ports: their device nodes exist whether or not a UART stands behind them.
+constexpr int kFirstOnboardPort = 1;
+constexpr int kLastOnboardPort = 32;
+constexpr int kPortTypeUnknown = 0;  // the serial driver's PORT_UNKNOWN
+
+// The port type the serial driver reports for an open device; nullopt when the
+// driver has no such notion (a pseudo-terminal, for one).
+std::optional<int> DriverPortType(const QSerialPort& port, const QString& device) {
+    const auto answer = PortTypeAnswers().find(QFile::encodeName(device).toStdString());
+    if (answer != PortTypeAnswers().end()) return answer->second;
+    serial_struct info{};
+    if (::ioctl(static_cast<int>(port.handle()), TIOCGSERIAL, &info) != 0) return std::nullopt;
+    return info.type;
+}
+
 QString DevicePath(int portNumber) { return QString::fromStdWString(SerialDeviceName(portNumber)); }
 
 bool LineHungUp(const QSerialPort& port) {
     pollfd line{static_cast<int>(port.handle()), POLLIN, 0};
     return ::poll(&line, 1, 0) > 0 && (line.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+// The serial port reports a device held elsewhere and a device the user may not
+// open alike; only the device's access rights tell them apart.
+int OpenErrorNumber(QSerialPort::SerialPortError error, const QString& device) {
+    switch (error) {
+        case QSerialPort::DeviceNotFoundError:
+            return ENOENT;
+        case QSerialPort::PermissionError:
+            if (::access(QFile::encodeName(device).constData(), R_OK | W_OK) != 0 && (errno == EACCES || errno == EPERM))
+                return EACCES;
+            return EBUSY;
+        default:
+            return 0;
+    }
 }
 
 void Apply(QSerialPort& port, const LineSettings& settings) {
@@ -80,7 +121,9 @@ bool SerialControl::Open() {
     openedDevice = device;
     Apply(port, settings);
     if (!port.open(QIODevice::ReadWrite)) {
-        errorText = QStringLiteral("串口%1（%2）无法打开：%3").arg(portNumber).arg(device, port.errorString()).toStdWString();
+        const QString reason = QString::fromStdWString(
+            SerialOpenFailureReason(OpenErrorNumber(port.error(), device), port.errorString().toStdWString()));
+        errorText = QStringLiteral("串口%1（%2）无法打开：%3").arg(portNumber).arg(device, reason).toStdWString();
         return false;
     }
     return true;
@@ -104,6 +147,9 @@ void SerialControl::Raise(CommEvent raised) {
 }
 
 QWidget* MakeSerialControl(const ControlTemplate&, QWidget* parent) { return new SerialControl(parent); }
+
+void AnswerSerialPortType(const std::string& device, int type) { PortTypeAnswers()[device] = type; }
+void ForgetSerialPortTypeAnswers() { PortTypeAnswers().clear(); }
 
 void ReplaceSerialDeviceTable(std::optional<std::map<int, std::string>> devices) {
     DeviceTableOverride() = std::move(devices);
@@ -132,11 +178,30 @@ std::wstring SerialDeviceName(int portNumber) {
     return {};
 }
 
+std::wstring SerialOpenFailureReason(int errorNumber, const std::wstring& systemText) {
+    switch (errorNumber) {
+        case ENOENT:
+        case ENODEV:
+        case ENXIO:
+            return L"设备不存在";
+        case EACCES:
+        case EPERM:
+            return L"没有访问权限（把用户加入 dialout 组后重新登录即可）";
+        case EBUSY:
+            return L"设备正被其他程序占用";
+        default:
+            return systemText;
+    }
+}
+
 bool SerialPortOpens(int portNumber) {
     const QString device = platform::DevicePath(portNumber);
     if (device.isEmpty()) return false;
     QSerialPort port(device);
-    const bool opens = port.open(QIODevice::ReadWrite);
+    bool opens = port.open(QIODevice::ReadWrite);
+    // An onboard port whose driver knows of no UART behind it opens, yet nothing can ever answer on it.
+    if (opens && portNumber >= platform::kFirstOnboardPort && portNumber <= platform::kLastOnboardPort)
+        opens = platform::DriverPortType(port, device) != platform::kPortTypeUnknown;
     port.close();
     return opens;
 }

@@ -44,6 +44,23 @@ TEST(Format, FormatsLikePrintf) {
     EXPECT_EQ(Format(L"%ls", std::wstring(500, L'x').c_str()).size(), 500u);
 }
 
+// The Windows runtime's wide printf reads "%S" (and "%hs", "%C") as narrow
+// text; the C library here would read a narrow string as wide.
+TEST(Format, ReadsNarrowTextWhereWindowsDoes) {
+    const struct {
+        std::wstring text, expected;
+    } cases[] = {
+        {Format(L"%S", "abc"), L"abc"},
+        {Format(L"[%5S|%-4hs]", "ab", "c"), L"[   ab|c   ]"},
+        {Format(L"%S", "\xD6\xD0\xCE\xC4"), L"中文"},  // code page 936
+        {Format(L"%C%c%hc", 'n', L'中', 'h'), L"n中h"},
+        {Format(L"%s/%ls/%ws", L"w", L"l", L"x"), L"w/l/x"},
+        {Format(L"%I64d|%lld|%hd", 1LL << 40, -5LL, 65537), L"1099511627776|-5|1"},
+        {Format(L"%*d|%.*f|100%%", 4, 7, 1, 2.25), L"   7|2.2|100%"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.text, c.expected);
+}
+
 TEST(Cp936, EncodesAndDecodesTheChineseCodePage) {
     EXPECT_EQ(EncodeCp936(L"中文"), "\xD6\xD0\xCE\xC4");
     EXPECT_EQ(EncodeCp936(L"€"), "\x80");
