@@ -34,6 +34,15 @@ protected:
     // writes the edit's text there in code page 936.
     void SaveText(const std::wstring& defaultName) const;
 
+    // The single-page save proposing cName when the page's language record
+    // says C (non-zero) and asmName when it says assembler (0).
+    void SaveByLanguage(int languageRecord, const std::wstring& cName, const std::wstring& asmName) const;
+
+    // The save of a page serving QL5P4724 and QL5P4738: "QL5P4724" or
+    // "QL5P4738" (chip index 6 or 7) + stem + ".c" or ".asm" by the language
+    // record; with any other chip index no dialog opens and nothing is saved.
+    void SaveByLanguageForQl5p4724Chip(int languageRecord, const std::wstring& stem) const;
+
     // The complete-program download: writes fileText as the main file of the
     // template folder, asks for a destination and copies the folder there.
     void Download(const std::wstring& templateFolder, const std::wstring& mainFile,

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "program_state.h"
+
 std::uint8_t g_nChipIndex = kQL5P4732;
 std::int8_t g_nCurrentPage = kPageIo;
 std::wstring g_strHexHigh;
@@ -12,6 +14,16 @@ double g_dClockMHz = 0.0;
 double g_dDivider = 0.0;
 std::wstring g_strTccPrescaleHex = L"0";
 std::wstring g_strTccValueHex = L"0";
+PROGRAM_STATE(g_nChipIndex);
+PROGRAM_STATE(g_nCurrentPage);
+PROGRAM_STATE(g_strHexHigh);
+PROGRAM_STATE(g_strHexLow);
+PROGRAM_STATE(g_nClockIndex);
+PROGRAM_STATE(g_nDividerIndex);
+PROGRAM_STATE(g_dClockMHz);
+PROGRAM_STATE(g_dDivider);
+PROGRAM_STATE(g_strTccPrescaleHex);
+PROGRAM_STATE(g_strTccValueHex);
 
 void ByteToHexDigits(int value) {
     char low[8];

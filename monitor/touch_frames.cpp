@@ -14,6 +14,9 @@ constexpr int kTailBytes = 4;  // mask, N and the two trailer bytes
 // No frame is longer than 34 bytes, so this many bytes without a trailer are
 // noise; dropped at the end of a read.
 constexpr int kNoiseLimit = 128;
+// The most bytes of a frame that can wait for its last trailer byte: when noise
+// is dropped, these last bytes stay, so a frame that began in it is not lost.
+constexpr int kLongestFrameHead = kRecordBytes * kMaxRecords + kTailBytes - 1;
 
 std::uint32_t BigEndian16(const std::uint8_t* bytes) { return bytes[0] * 256u + bytes[1]; }
 
@@ -21,14 +24,21 @@ std::uint32_t BigEndian16(const std::uint8_t* bytes) { return bytes[0] * 256u + 
 
 void TouchReception::Receive(std::span<const std::uint8_t> bytes) {
     for (const std::uint8_t byte : bytes) {
-        if (m_nRxCount == kRxBufferPlaces) m_nRxCount = 0;  // full of noise: start over
+        if (m_nRxCount == kRxBufferPlaces) DropNoise();
         m_nRxBuffer[m_nRxCount++] = byte;
         if (m_nRxCount >= 2 && m_nRxBuffer[m_nRxCount - 2] == kTrailerFirst && byte == kTrailerSecond) {
             ProcessFrame();
             m_nRxCount = 0;
         }
     }
-    if (m_nRxCount > kNoiseLimit) m_nRxCount = 0;
+    if (m_nRxCount > kNoiseLimit) DropNoise();
+}
+
+// Keeps only the bytes that can still be the head of a frame whose trailer is on its way.
+void TouchReception::DropNoise() {
+    const int kept = std::min(m_nRxCount, kLongestFrameHead);
+    std::copy(m_nRxBuffer.begin() + (m_nRxCount - kept), m_nRxBuffer.begin() + m_nRxCount, m_nRxBuffer.begin());
+    m_nRxCount = kept;
 }
 
 // The frame is everything in the buffer up to the trailer at its end.

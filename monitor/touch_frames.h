@@ -33,7 +33,8 @@ public:
     // One read of the serial port, in arrival order. Every frame whose trailer
     // arrives is processed at once, in order; bytes after it start the next frame.
     // Bytes that carry no trailer are dropped when a byte finds the buffer full,
-    // and when more than 128 of them are left at the end of a read.
+    // and when more than 128 of them are left at the end of a read; their last
+    // 33 stay, since they can be the head of a frame still arriving.
     void Receive(std::span<const std::uint8_t> bytes);
 
     // Touch mode averages nothing (K = 1). Used when the monitor opens and on
@@ -67,6 +68,7 @@ public:
 
 private:
     void ProcessFrame();
+    void DropNoise();
     void StartAveragingPeriod();
 
     std::array<std::uint8_t, kRxBufferPlaces> m_nRxBuffer{};

@@ -2,10 +2,21 @@
 
 #include <QApplication>
 
+#include <clocale>
 #include <cstdlib>
+
+namespace {
+
+// QApplication takes every locale category from the environment; numbers
+// must stay the C locale's (a point, never a comma) for the whole run, as
+// they are in the Windows runtime, whatever the user's language.
+void KeepCNumbers() { std::setlocale(LC_NUMERIC, "C"); }
+
+}  // namespace
 
 int RunApplication(WinApp& app, int argc, char** argv) {
     QApplication application(argc, argv);
+    KeepCNumbers();
     app.InitInstance();
     return 0;
 }
@@ -20,4 +31,5 @@ void EnsureWindowSystem() {
     // Lives until the process ends: destroying it among other static objects
     // at exit would tear down devices that are already gone.
     new QApplication(argc, argv);
+    KeepCNumbers();
 }

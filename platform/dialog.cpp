@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "dialog_template.h"
@@ -102,10 +104,14 @@ struct Dialog::Impl {
         std::function<void()> handler;
     };
     std::vector<Entry> messageMap;
+    std::vector<int> boundIds;  // by DDX_Control
     std::map<int, QTimer*> timers;
 };
 
-void DDX_Control(DataExchange& dx, int id, Wnd& control) { control.Attach(dx.GetDialog().GetDlgItem(id)); }
+void DDX_Control(DataExchange& dx, int id, Wnd& control) {
+    dx.GetDialog().m_impl->boundIds.push_back(id);
+    control.Attach(dx.GetDialog().GetDlgItem(id));
+}
 
 Dialog::Dialog(int templateId) : m_templateId(templateId), m_impl(std::make_unique<Impl>()) {}
 
@@ -261,4 +267,17 @@ void Dialog::Dispatch(Notification code, int controlId) {
     // Unmapped OK and Cancel buttons end the dialog as a dialog's defaults do.
     if (code == BN_CLICKED && controlId == IDOK) OnOK();
     if (code == BN_CLICKED && controlId == IDCANCEL) OnCancel();
+}
+
+std::vector<int> Dialog::MissingControlIds() const {
+    std::set<int> present;
+    if (const DialogTemplate* tpl = FindDialogTemplate(m_templateId))
+        for (const ControlTemplate& c : tpl->controls) present.insert(c.id);
+    std::set<int> missing;
+    auto check = [&](int id) {
+        if (!present.count(id)) missing.insert(id);
+    };
+    for (int id : m_impl->boundIds) check(id);
+    for (const auto& entry : m_impl->messageMap) check(entry.id);
+    return {missing.begin(), missing.end()};
 }

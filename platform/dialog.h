@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "controls.h"
 #include "wnd.h"
@@ -64,11 +65,17 @@ public:
     // Called by the platform when a control of this dialog notifies.
     void Dispatch(Notification code, int controlId);
 
+    // The ids DDX_Control and the message map use that the dialog's template
+    // has no control for, sorted: such a binding finds nothing and such a
+    // handler never runs. DDX_Control ids count once the dialog was created.
+    std::vector<int> MissingControlIds() const;
+
 protected:
     // The message map: binds a control's notification to a handler.
     void On(Notification code, int controlId, std::function<void()> handler);
 
 private:
+    friend void DDX_Control(DataExchange& dx, int id, Wnd& control);
     struct Impl;
     void Build(int templateId, QWidget* window);
     int m_templateId;

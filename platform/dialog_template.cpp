@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -50,6 +51,62 @@ int Number(const std::string& word) {
     return value;
 }
 
+struct ClassTokens {
+    std::set<std::string> effective;
+    std::set<std::string> withoutEffect;
+};
+
+// The style tokens each class understands. Every control also takes the
+// common ones: "group" starts a group (radio groups), "hidden" and "disabled".
+const std::map<std::string, ClassTokens>& TokenTable() {
+    static const std::map<std::string, ClassTokens> table{
+        {"dialog",
+         {{"visible", "appwindow"},
+          {"child", "popup", "caption", "sysmenu", "thickframe", "minimizebox", "maximizebox", "modalframe",
+           "setfont", "3dlook", "controlparent", "border", "dlgframe", "clipsiblings", "clipchildren"}}},
+        {"button",
+         {{"autoradio", "radio", "autocheck", "check", "groupbox", "defpush"}, {"pushbutton", "notify"}}},
+        {"edit",
+         {{"multiline", "readonly", "border", "autohscroll", "hscroll", "vscroll", "center", "right", "password",
+           "number"},
+          // Multi-line edits always take Enter; there is no undo style to choose.
+          {"wantreturn", "autovscroll", "left", "nohidesel"}}},
+        {"static",
+         {{"blackframe", "blackrect", "center", "right", "vcenter", "sunken", "border"}, {"left", "noprefix"}}},
+        {"combobox",
+         {{"dropdown", "simple", "sort"},
+          // A drop list is the default; the list scrolls by itself.
+          {"dropdownlist", "vscroll", "hasstrings", "autohscroll"}}},
+        // Item sizes are set by the program (SetItemSize) whatever the style.
+        {"tab", {{}, {"fixedwidth"}}},
+        {"listview", {{"singlesel"}, {"report", "showselalways", "border"}}},
+        // The buddy always shows the position.
+        {"updown", {{"autobuddy", "alignright", "arrowkeys"}, {"setbuddyint"}}},
+        {"serial", {{}, {}}},
+        {"chart", {{}, {}}},
+    };
+    return table;
+}
+
+const std::set<std::string>& CommonEffective() {
+    static const std::set<std::string> tokens{"group", "hidden", "disabled"};
+    return tokens;
+}
+
+// Keyboard navigation is not the layer's yet: the tab-stop mark is carried.
+const std::set<std::string>& CommonWithoutEffect() {
+    static const std::set<std::string> tokens{"tabstop"};
+    return tokens;
+}
+
+void CheckTokens(const std::string& cls, const std::vector<std::string>& tokens) {
+    const auto& table = TokenTable();
+    if (table.find(cls) == table.end()) throw std::runtime_error("unknown control class: " + cls);
+    for (const std::string& token : tokens)
+        if (StyleTokenUseOf(cls, token) == StyleTokenUse::Unknown)
+            throw std::runtime_error("unknown style for " + cls + ": " + token);
+}
+
 std::wstring Wide(const std::string& utf8) { return QString::fromUtf8(utf8.c_str()).toStdWString(); }
 
 int MulDiv(int value, int numerator, int denominator) {
@@ -59,6 +116,27 @@ int MulDiv(int value, int numerator, int denominator) {
 }
 
 }  // namespace
+
+StyleTokenUse StyleTokenUseOf(const std::string& cls, const std::string& token) {
+    const auto& table = TokenTable();
+    const auto found = table.find(cls);
+    if (found == table.end()) return StyleTokenUse::Unknown;
+    const bool control = cls != "dialog";
+    if (found->second.effective.count(token) || (control && CommonEffective().count(token)))
+        return StyleTokenUse::Effective;
+    if (found->second.withoutEffect.count(token) || (control && CommonWithoutEffect().count(token)))
+        return StyleTokenUse::WithoutEffect;
+    return StyleTokenUse::Unknown;
+}
+
+std::vector<std::string> StyleTokensWithoutEffect(const std::string& cls) {
+    std::set<std::string> tokens;
+    const auto found = TokenTable().find(cls);
+    if (found == TokenTable().end()) return {};
+    tokens = found->second.withoutEffect;
+    if (cls != "dialog") tokens.insert(CommonWithoutEffect().begin(), CommonWithoutEffect().end());
+    return {tokens.begin(), tokens.end()};
+}
 
 bool ControlTemplate::Has(const std::string& style) const {
     return std::find(styles.begin(), styles.end(), style) != styles.end();
@@ -93,6 +171,7 @@ DialogTemplate ParseDialogTemplate(const std::string& text) {
                 tpl.cx = Number(w[4]);
                 tpl.cy = Number(w[5]);
                 tpl.styles.assign(w.begin() + 6, w.end());
+                CheckTokens("dialog", tpl.styles);
                 haveHeader = true;
             } else if (w[0] == "font") {
                 if (w.size() != 3) throw std::runtime_error("font needs a face and a size");
@@ -112,6 +191,7 @@ DialogTemplate ParseDialogTemplate(const std::string& text) {
                 c.cx = Number(w[5]);
                 c.cy = Number(w[6]);
                 c.styles.assign(w.begin() + 7, w.end());
+                CheckTokens(c.cls, c.styles);
                 tpl.controls.push_back(std::move(c));
             }
         } catch (const std::exception& error) {

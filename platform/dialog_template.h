@@ -32,7 +32,17 @@ struct DialogTemplate {
 const DialogTemplate* FindDialogTemplate(int id);
 
 // Parses one template's text; throws std::runtime_error naming the bad line.
+// An unknown control class or a style token the class does not know is
+// refused, so a misspelt token never turns into another control in silence.
 DialogTemplate ParseDialogTemplate(const std::string& text);
+
+// How the window layer treats a style token on a control class ("dialog" for
+// the tokens of the dialog line). Tokens without effect are accepted so
+// templates can carry them, but change nothing in this layer.
+enum class StyleTokenUse { Unknown, Effective, WithoutEffect };
+StyleTokenUse StyleTokenUseOf(const std::string& cls, const std::string& token);
+// Every token of that class accepted but without effect, sorted.
+std::vector<std::string> StyleTokensWithoutEffect(const std::string& cls);
 
 // Dialog units to pixels with the base units of the template's font.
 struct DialogUnits {

@@ -55,7 +55,6 @@ QWidget* MakeEdit(const ControlTemplate& c, QWidget* parent) {
         edit->setVerticalScrollBarPolicy(c.Has("vscroll") ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy(c.Has("hscroll") ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         if (!c.Has("border")) edit->setFrameShape(QFrame::NoFrame);
-        QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit] { Notify(edit, EN_CHANGE); });
         return edit;
     }
     auto* edit = new LineEdit(parent);
@@ -66,7 +65,6 @@ QWidget* MakeEdit(const ControlTemplate& c, QWidget* parent) {
     if (c.Has("password")) edit->setEchoMode(QLineEdit::Password);
     if (c.Has("number"))
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { Notify(edit, EN_CHANGE); });
     return edit;
 }
 
@@ -159,7 +157,10 @@ RadioButton::RadioButton(const QString& text, bool automatic, QWidget* parent)
 void RadioButton::nextCheckState() {
     if (!m_automatic) return;
     setChecked(true);  // a click on a checked automatic radio button keeps it checked
-    for (QAbstractButton* mate : m_mates) mate->setChecked(false);
+    // The click walks the group as Windows does: hidden and disabled mates
+    // are passed over and keep their check.
+    for (QAbstractButton* mate : m_mates)
+        if (!mate->isHidden() && mate->isEnabledTo(mate->parentWidget())) mate->setChecked(false);
 }
 
 CheckBox::CheckBox(const QString& text, bool automatic, QWidget* parent)
@@ -169,6 +170,19 @@ CheckBox::CheckBox(const QString& text, bool automatic, QWidget* parent)
 
 void CheckBox::nextCheckState() {
     if (m_automatic) QCheckBox::nextCheckState();
+}
+
+LineEdit::LineEdit(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!m_settingText) Notify(this, EN_CHANGE);
+    });
+}
+
+void LineEdit::SetTextByProgram(const QString& text) {
+    m_settingText = true;
+    setText(text);
+    m_settingText = false;
+    Notify(this, EN_CHANGE);
 }
 
 void LineEdit::focusInEvent(QFocusEvent* event) {
@@ -186,7 +200,9 @@ TextEdit::TextEdit(QWidget* parent) : QPlainTextEdit(parent) {
     // A Windows edit sets a tab stop every 32 dialog units (48 pixels).
     setTabStopDistance(48);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_settingText) m_exact = toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdWString();
+        if (m_settingText) return;
+        m_exact = toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdWString();
+        Notify(this, EN_CHANGE);
     });
 }
 

@@ -63,18 +63,24 @@ private:
     bool m_automatic;
 };
 
-// Single-line edit: kill-focus arrives after the focus has moved on.
+// Single-line edit: kill-focus arrives after the focus has moved on; the
+// program's SetWindowText sends EN_CHANGE also when the text stays the same.
 class LineEdit : public QLineEdit {
 public:
-    explicit LineEdit(QWidget* parent) : QLineEdit(parent) {}
+    explicit LineEdit(QWidget* parent);
+    void SetTextByProgram(const QString& text);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool m_settingText = false;
 };
 
 // Multi-line edit that gives back exactly the text it was given ("\r\n"
-// included) and shows it with plain line breaks.
+// included) and shows it with plain line breaks. EN_CHANGE is the user's
+// editing only: the program's SetWindowText sends none.
 class TextEdit : public QPlainTextEdit {
 public:
     explicit TextEdit(QWidget* parent);

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "application.h"
+#include "dialog.h"
 #include "qt_controls.h"
 #include "qt_list_view.h"
 #include "seam_state.h"
@@ -135,6 +136,8 @@ void AnswerNextMessageBox(int result) { Active().messageBoxAnswers.push_back(res
 std::vector<MessageBoxShown> MessageBoxesShown() { return Active().messageBoxes; }
 
 std::vector<ShellOpenRequest> ShellOpenRequests() { return Active().shellOpens; }
+
+std::vector<int> MissingControlIds(const Dialog& dialog) { return dialog.MissingControlIds(); }
 
 void Reset() {
     auto& state = Active();

@@ -59,6 +59,10 @@ struct ShellOpenRequest {
 };
 std::vector<ShellOpenRequest> ShellOpenRequests();
 
+// The ids a dialog's DDX_Control and message map use that its template lacks
+// (see Dialog::MissingControlIds); a page test expects none.
+std::vector<int> MissingControlIds(const Dialog& dialog);
+
 // Clears every record and pending answer.
 void Reset();
 

@@ -4,6 +4,7 @@
 // the Chinese code page (936, GBK) without byte-order mark.
 
 #include <filesystem>
+#include <cstdarg>
 #include <optional>
 #include <string>
 
@@ -12,8 +13,16 @@
 // wrapping.
 int WToI(const std::wstring& text);
 
-// swprintf into a wide string ("%d", "%X", "%.2f", ...).
-std::wstring Format(const wchar_t* format, ...);  // "%s" takes a wide string, as on Windows
+// The C runtime's _wtof: leading blanks, optional sign, digits with at most
+// one point, an optional exponent (counted only with a digit); 0 when there
+// is no number. Always with a point, whatever the locale.
+double WToF(const std::wstring& text);
+
+// swprintf into a wide string ("%d", "%X", "%.2f", ...) with the Windows
+// runtime's rules: "%s" takes a wide string, "%S" a narrow one (code page
+// 936); numbers always with a point, whatever the locale.
+std::wstring Format(const wchar_t* format, ...);
+std::wstring FormatV(const wchar_t* format, va_list args);
 
 std::string EncodeCp936(const std::wstring& text);
 std::wstring DecodeCp936(const std::string& bytes);
@@ -23,8 +32,14 @@ enum class LineEnds {
     LfToCrLf  // every "\n" becomes CR LF, as a text-mode stream writes
 };
 
-// Creates or empties the file and writes the text in code page 936.
-// False, with the reason, when the file cannot be opened or written.
+// Writes the bytes into a new file beside path and puts it in path's place
+// only once every byte is written, so a failed write (disk full, a folder
+// that is gone) leaves the old file as it was. A write-protected file is not
+// replaced. False, with the reason, when the file cannot be written.
+bool WriteFileReplacing(const std::filesystem::path& path, const std::string& bytes, std::wstring* reason = nullptr);
+
+// The whole file afresh in code page 936, replaced as WriteFileReplacing does.
+// False, with the reason, when the file cannot be written.
 bool WriteCp936File(const std::filesystem::path& path, const std::wstring& text, LineEnds lineEnds,
                     std::wstring* reason = nullptr);
 

@@ -52,6 +52,8 @@ void Wnd::SetWindowText(const std::wstring& text) const {
     const QString q = QString::fromStdWString(text);
     if (auto* edit = dynamic_cast<platform::TextEdit*>(m_hWnd))
         edit->SetExactText(text);
+    else if (auto* edit = dynamic_cast<platform::LineEdit*>(m_hWnd))
+        edit->SetTextByProgram(q);
     else if (auto* line = qobject_cast<QLineEdit*>(m_hWnd))
         line->setText(q);
     else if (auto* combo = qobject_cast<QComboBox*>(m_hWnd)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "program_state.h"
 #include "shared_state.h"
 
 int g_nIo3Port5 = 0;
@@ -15,6 +16,17 @@ Io3PinState g_aIo3PinStates[kIo3PinCount];
 std::uint8_t g_bIo3RemarkFlags[kIo3RemarkCount];
 std::uint8_t g_bIo3LangC = 0;
 std::uint8_t g_bIoRowsLowered = 1;
+PROGRAM_STATE(g_nIo3Port5);
+PROGRAM_STATE(g_nIo3Port6);
+PROGRAM_STATE(g_nIo3P5cr);
+PROGRAM_STATE(g_nIo3P6cr);
+PROGRAM_STATE(g_nIo3Phdcr);
+PROGRAM_STATE(g_nIo3Pdcr);
+PROGRAM_STATE(g_nIo3Phcr);
+PROGRAM_STATE(g_aIo3PinStates);
+PROGRAM_STATE(g_bIo3RemarkFlags);
+PROGRAM_STATE(g_bIo3LangC);
+PROGRAM_STATE(g_bIoRowsLowered);
 
 namespace {
 

@@ -1,11 +1,16 @@
 #include "ql5p2365_ad.h"
 
+#include "program_state.h"
 #include "shared_state.h"
 
 int g_n2365Adm = 0;
 int g_n2365Adr = 0;
 int g_n2365Vrefh = 0;
 int g_n2365P4con = 0;
+PROGRAM_STATE(g_n2365Adm);
+PROGRAM_STATE(g_n2365Adr);
+PROGRAM_STATE(g_n2365Vrefh);
+PROGRAM_STATE(g_n2365P4con);
 
 namespace {
 constexpr int kVddChannel = 5;

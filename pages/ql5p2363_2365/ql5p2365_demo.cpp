@@ -1,9 +1,11 @@
 #include "ql5p2365_demo.h"
 
 #include "ql5p2365_timers.h"
+#include "program_state.h"
 #include "shared_state.h"
 
 std::wstring g_strDemo2365FileText;
+PROGRAM_STATE(g_strDemo2365FileText);
 
 QL5P2365ProgramInput Current2365ProgramInput() {
     QL5P2365ProgramInput input{Current2365Ports(), Current2365AdImages(), {}, g_n2365Tom, {}, {}, {}};

@@ -1,12 +1,26 @@
 #include "ql5p2365_io.h"
 
+#include "program_state.h"
 #include "shared_state.h"
 
 int g_n2365P0m = 0, g_n2365P4m = 0, g_n2365P5m = 0;
 int g_n2365P0 = 0, g_n2365P4 = 0, g_n2365P5 = 0;
 int g_n2365P0ur = 0, g_n2365P4ur = 0, g_n2365P5ur = 0;
 int g_n2365P0pd = 0, g_n2365P4pd = 0, g_n2365P5pd = 0;
-std::uint8_t g_b2365PinToggle[k2365PinCount][kPinToggleCount];
+std::uint8_t g_b2365PinToggle[k2365PinCount * kPinToggleCount];
+PROGRAM_STATE(g_n2365P0m);
+PROGRAM_STATE(g_n2365P4m);
+PROGRAM_STATE(g_n2365P5m);
+PROGRAM_STATE(g_n2365P0);
+PROGRAM_STATE(g_n2365P4);
+PROGRAM_STATE(g_n2365P5);
+PROGRAM_STATE(g_n2365P0ur);
+PROGRAM_STATE(g_n2365P4ur);
+PROGRAM_STATE(g_n2365P5ur);
+PROGRAM_STATE(g_n2365P0pd);
+PROGRAM_STATE(g_n2365P4pd);
+PROGRAM_STATE(g_n2365P5pd);
+PROGRAM_STATE(g_b2365PinToggle);
 
 namespace {
 
@@ -63,7 +77,7 @@ GeneratedText GenerateQL5P2365IoAsm(const QL5P2365Ports& p) {
 QL5P2365IO::QL5P2365IO() : ConfigurationPage(170, 1011) {
     for (int pin = 0; pin < k2365PinCount; ++pin) {
         const PinRow& row = kRows[pin];
-        std::uint8_t* toggles = g_b2365PinToggle[pin];
+        std::uint8_t* toggles = g_b2365PinToggle + pin * kPinToggleCount;
         On(BN_CLICKED, row.output, [this, &row, toggles] { PinOutput(*this, row, kRules, toggles); });
         On(BN_CLICKED, row.input, [this, &row, toggles] { PinInput(*this, row, kRules, toggles); });
         On(BN_CLICKED, row.high, [this, &row, toggles] { PinHigh(*this, row, toggles); });
@@ -77,7 +91,7 @@ QL5P2365IO::QL5P2365IO() : ConfigurationPage(170, 1011) {
 bool QL5P2365IO::OnInitDialog() {
     ConfigurationPage::OnInitDialog();
     for (int pin = 0; pin < k2365PinCount; ++pin) {
-        PinOutput(*this, kRows[pin], kRules, g_b2365PinToggle[pin]);
+        PinOutput(*this, kRows[pin], kRules, g_b2365PinToggle + pin * kPinToggleCount);
         CheckDlgButton(kRows[pin].output, BST_CHECKED);
     }
     return true;

@@ -1,5 +1,6 @@
 #include "ql5p2365_pwm.h"
 
+#include "calculator.h"
 #include "shared_state.h"
 #include "text.h"
 
@@ -52,26 +53,25 @@ bool QL5P2365PWM::OnInitDialog() {
 
 void QL5P2365PWM::OnKillFocusUs() {
     if (GetFocus() == GetDlgItem(1011)) return;
-    const int time = WToI(GetDlgItemText(1011));
-    if (time == 0) return;  // no frequency of a zero period: the fields keep their values
-    SetDlgItemText(1089, Format(L"%d", 1000000 / time));
+    // A period of 0 has no frequency: the fields keep their values.
+    const auto frequency = PeriodFrequency(WToI(GetDlgItemText(1011)));
+    if (!frequency) return;
+    SetDlgItemText(1089, Format(L"%d", *frequency));
     Calculate();
 }
 
 void QL5P2365PWM::OnKillFocusHz() {
     if (GetFocus() == GetDlgItem(1089)) return;
-    const int frequency = WToI(GetDlgItemText(1089));
-    if (frequency == 0) return;
-    SetDlgItemText(1011, Format(L"%d", 1000000 / frequency));
+    const auto period = PeriodFrequency(WToI(GetDlgItemText(1089)));
+    if (!period) return;
+    SetDlgItemText(1011, Format(L"%d", *period));
     Calculate();
 }
 
 void QL5P2365PWM::Calculate() {
-    g_nClockIndex = m_clockCombo.GetCurSel();
-    g_nDividerIndex = m_dividerCombo.GetCurSel();
-    g_dClockMHz = QL5P2365ClockMHz(g_nClockIndex);
-    g_dDivider = QL5P2365Divider(g_nDividerIndex);
-    const auto result = QL5P2365PwmCalculation(WToI(GetDlgItemText(1011)), g_dClockMHz, g_dDivider);
+    const ClockDivider values = TakeClockAndDivider(m_clockCombo.GetCurSel(), m_dividerCombo.GetCurSel(),
+                                                    kClocksQl5p2365, kDividersQl5p2365);
+    const auto result = QL5P2365PwmCalculation(WToI(GetDlgItemText(1011)), values.clockMHz, values.divider);
     if (!result) return;
     SetDlgItemText(1091, result->prescale);
     SetDlgItemText(1090, result->count);
@@ -86,7 +86,7 @@ void QL5P2365PWM::OnTogglePwm(int n) {
 
 int QL5P2365PWM::DecodePrescale(int controlId) const {
     g_b2365PrescaleInvalid = 0;
-    const auto code = QL5P2365PrescaleCode(WToI(GetDlgItemText(controlId)));
+    const auto code = Ql5p2365PrescalerBits(WToI(GetDlgItemText(controlId)));
     if (code) return *code;
     g_b2365PrescaleInvalid = 1;
     return 0x00;

@@ -1,6 +1,7 @@
 #include "ql5p2365_tcc.h"
 
 #include "ql5p2365_pwm.h"
+#include "calculator.h"
 #include "shared_state.h"
 #include "text.h"
 
@@ -41,11 +42,9 @@ void QL5P2365TCC::OnToggleTc(int n) {
 
 void QL5P2365TCC::OnKillFocusUs() {
     if (GetFocus() == m_timeEdit) return;
-    g_nClockIndex = m_clockCombo.GetCurSel();
-    g_nDividerIndex = m_dividerCombo.GetCurSel();
-    g_dClockMHz = QL5P2365ClockMHz(g_nClockIndex);
-    g_dDivider = QL5P2365Divider(g_nDividerIndex);
-    const auto result = QL5P2365TimerCalculation(WToI(m_timeEdit.GetWindowText()), g_dClockMHz, g_dDivider);
+    const ClockDivider values = TakeClockAndDivider(m_clockCombo.GetCurSel(), m_dividerCombo.GetCurSel(),
+                                                    kClocksQl5p2365, kDividersQl5p2365);
+    const auto result = QL5P2365TimerCalculation(WToI(m_timeEdit.GetWindowText()), values.clockMHz, values.divider);
     if (!result) return;
     SetDlgItemText(1090, result->count);
     SetDlgItemText(1091, result->prescale);
@@ -54,7 +53,7 @@ void QL5P2365TCC::OnKillFocusUs() {
 void QL5P2365TCC::OnGenerateAsm() {
     for (int n = 0; n < 3; ++n) {
         Tc2365Start(n) = WToI(GetDlgItemText(kStartIds[n]));
-        if (const auto code = QL5P2365PrescaleCode(WToI(GetDlgItemText(kDividerIds[n]))))
+        if (const auto code = Ql5p2365PrescalerBits(WToI(GetDlgItemText(kDividerIds[n]))))
             Tc2365Mode(n) = (Tc2365Mode(n) & 0x8F) | *code;
     }
     SetText(GenerateQL5P2365TccAsm());

@@ -1,8 +1,7 @@
 #include "ql5p2365_timers.h"
 
-#include <climits>
-#include <cmath>
-
+#include "calculator.h"
+#include "program_state.h"
 #include "shared_state.h"
 #include "text.h"
 
@@ -15,6 +14,29 @@ std::uint8_t g_b2365Pwm0On = 0, g_b2365Pwm1On = 0, g_b2365Pwm2On = 0;
 std::uint8_t g_b2365Tc0On = 0, g_b2365Tc1On = 0, g_b2365Tc2On = 0;
 std::uint8_t g_b2365Pwm0Error = 0, g_b2365Pwm1Error = 0, g_b2365Pwm2Error = 0;
 std::uint8_t g_b2365PrescaleInvalid = 0;
+PROGRAM_STATE(g_n2365Tc0m);
+PROGRAM_STATE(g_n2365Tc1m);
+PROGRAM_STATE(g_n2365Tc2m);
+PROGRAM_STATE(g_n2365Tom);
+PROGRAM_STATE(g_n2365Tc0pr);
+PROGRAM_STATE(g_n2365Tc1pr);
+PROGRAM_STATE(g_n2365Tc2pr);
+PROGRAM_STATE(g_n2365Tc0r);
+PROGRAM_STATE(g_n2365Tc1r);
+PROGRAM_STATE(g_n2365Tc2r);
+PROGRAM_STATE(g_n2365Tc0c);
+PROGRAM_STATE(g_n2365Tc1c);
+PROGRAM_STATE(g_n2365Tc2c);
+PROGRAM_STATE(g_b2365Pwm0On);
+PROGRAM_STATE(g_b2365Pwm1On);
+PROGRAM_STATE(g_b2365Pwm2On);
+PROGRAM_STATE(g_b2365Tc0On);
+PROGRAM_STATE(g_b2365Tc1On);
+PROGRAM_STATE(g_b2365Tc2On);
+PROGRAM_STATE(g_b2365Pwm0Error);
+PROGRAM_STATE(g_b2365Pwm1Error);
+PROGRAM_STATE(g_b2365Pwm2Error);
+PROGRAM_STATE(g_b2365PrescaleInvalid);
 
 namespace {
 int* const kModes[] = {&g_n2365Tc0m, &g_n2365Tc1m, &g_n2365Tc2m};
@@ -28,59 +50,18 @@ int& Tc2365Period(int n) { return *kPeriods[n]; }
 int& Tc2365Duty(int n) { return *kDuties[n]; }
 int& Tc2365Start(int n) { return *kStarts[n]; }
 
-std::optional<int> QL5P2365PrescaleCode(int divider) {
-    int code = 0x70;
-    for (int d = 2; d <= 256; d *= 2, code -= 0x10)
-        if (d == divider) return code;
-    return std::nullopt;
-}
-
-double QL5P2365ClockMHz(int clockIndex) {
-    static const double kMHz[] = {32, 16, 8};
-    return clockIndex >= 0 && clockIndex <= 2 ? kMHz[clockIndex] : 1;
-}
-
-double QL5P2365Divider(int dividerIndex) {
-    static const double kDividers[] = {128, 64, 32, 16, 8};
-    return dividerIndex >= 0 && dividerIndex <= 4 ? kDividers[dividerIndex] : 4;
-}
-
-namespace {
-
-// The tick count of a time, truncated; nothing outside 0 .. INT_MAX.
-std::optional<int> TickCount(int timeUs, double clockMHz, double divider, double* exact) {
-    *exact = timeUs * clockMHz / divider;
-    if (!(*exact >= 0) || *exact >= 2147483648.0) return std::nullopt;
-    return static_cast<int>(*exact);
-}
-
-}  // namespace
-
 std::optional<CalculatorResult> QL5P2365PwmCalculation(int timeUs, double clockMHz, double divider) {
-    double exact = 0;
-    const auto count = TickCount(timeUs, clockMHz, divider, &exact);
-    if (!count) return std::nullopt;
-    int p = 1;
-    int q = *count;
-    while (q >= 256) {
-        p *= 2;
-        q = *count / p;
-    }
-    const std::wstring about = exact != *count ? L"大约" : L"";
-    return CalculatorResult{about + Format(L"%d", q), Format(L"%d", p)};
+    const auto period = CalculatePeriod(timeUs, clockMHz, divider, 256);
+    if (!period) return std::nullopt;
+    return CalculatorResult{ApproxText(period->value, period->inexact), Format(L"%d", period->prescaler)};
 }
 
 std::optional<CalculatorResult> QL5P2365TimerCalculation(int timeUs, double clockMHz, double divider) {
-    double exact = 0;
-    const auto count = TickCount(timeUs, clockMHz, divider, &exact);
-    if (!count) return std::nullopt;
-    int p = 1;
-    int r = 0;
-    do {
-        p *= 2;
-        r = 256 - *count / p;
-    } while (r < 0 || r > 256);
-    return CalculatorResult{Format(L"%d", r), Format(L"%d", p)};
+    const auto ticks = CountTicks(timeUs, clockMHz, divider);
+    if (!ticks) return std::nullopt;
+    const auto reload = SearchQl5p2365Reload(ticks->count);
+    if (!reload) return std::nullopt;
+    return CalculatorResult{Format(L"%d", reload->value), Format(L"%d", reload->prescaler)};
 }
 
 void Set2365PwmOn(int n, bool on) {

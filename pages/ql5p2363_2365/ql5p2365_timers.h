@@ -27,19 +27,13 @@ int& Tc2365Period(int n);
 int& Tc2365Duty(int n);
 int& Tc2365Start(int n);
 
-// Prescaler code (bits 6-4 of TCnM) of a typed divider 2, 4, ... 256; nothing for any other value.
-std::optional<int> QL5P2365PrescaleCode(int divider);
-
-// The clock and divider lists of both pages: "32M" "16M" "8M" "1M", "128clock" .. "4clock".
-double QL5P2365ClockMHz(int clockIndex);  // other than 0-2: 1 MHz
-double QL5P2365Divider(int dividerIndex); // other than 0-4: 4
-
 struct CalculatorResult {
     std::wstring count;     // the register value, "大约" first when the time is no whole number of ticks
     std::wstring prescale;  // the divider to type
 };
 // PWM calculator: the period count below 256 and its prescaler for a time in
-// microseconds. Nothing when the count leaves the int range or is negative.
+// microseconds. Nothing when the count leaves the int range: the page then
+// keeps its result fields.
 std::optional<CalculatorResult> QL5P2365PwmCalculation(int timeUs, double clockMHz, double divider);
 // Timer calculator: the start value 256 - count / P (P from 2) and P.
 std::optional<CalculatorResult> QL5P2365TimerCalculation(int timeUs, double clockMHz, double divider);

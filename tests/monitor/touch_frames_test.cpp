@@ -101,6 +101,8 @@ Reception ReceiveInTouchMode(const std::vector<Bytes>& reads) {
 }
 
 const Reception kAfterTwoChannels{0x03, 2, {300, 600}, {80, 100}, {}};
+const Bytes kSixChannels = Frame(0x3F, {{1, 11}, {2, 12}, {3, 13}, {4, 14}, {5, 15}, {6, 16}});
+const Reception kAfterSixChannels{0x3F, 6, {1, 2, 3, 4, 5, 6}, {11, 12, 13, 14, 15, 16}, {}};
 
 struct ParserCase {
     const char* name;
@@ -160,18 +162,25 @@ const ParserCase kParserCases[] = {
      {kTwoChannels, Frame(0x03, {{5, 5}, {0xFEA5, 5}}), kOneChannel},
      {0x01, 1, {7, 600}, {8, 100}, {}}},
     {"NoiseOf128BytesWaits", {Noise(128)}, {0, 0, {}, {}, Noise(128)}},
-    {"NoiseOf129BytesDropped", {Noise(129)}, {0, 0, {}, {}, {}}},
-    {"NoiseOf129SingleBytesDropped", InReadsOf(1, Noise(129)), {0, 0, {}, {}, {}}},
+    // Dropped noise keeps its last 33 bytes: the most of a frame that can wait for its trailer.
+    {"NoiseOf129BytesKeepsItsLast33", {Noise(129)}, {0, 0, {}, {}, Slice(Noise(129), 96)}},
+    {"NoiseOf129SingleBytesKeepsItsLast33", InReadsOf(1, Noise(129)), {0, 0, {}, {}, Slice(Noise(129), 96)}},
     {"FrameAfterDroppedNoise", {Noise(129), kTwoChannels}, kAfterTwoChannels},
     // More than 128 bytes are dropped only when a read ends without a trailer.
     {"FrameEndingPastPlace128InOneRead", {Noise(150) + kTwoChannels}, kAfterTwoChannels},
-    {"FullBufferStartsOverAtPlaceZero", {Noise(100), Noise(150, 1)}, {0, 0, {}, {}, Slice(Noise(150, 1), 100)}},
+    // The longest frame, one byte a read after 96 noise bytes: its 129th byte
+    // ends a read inside the frame.
+    {"LongestFrameByteByByteAfter96NoiseBytes", InReadsOf(1, Noise(96) + kSixChannels), kAfterSixChannels},
+    {"LongestFrameAfterMuchNoiseInTwoReads",
+     {Noise(170) + Slice(kSixChannels, 0, 33), Slice(kSixChannels, 33)},
+     kAfterSixChannels},
+    {"FullBufferKeepsItsLast33Bytes", {Noise(100), Noise(150, 1)}, {0, 0, {}, {}, Slice(Noise(150, 1), 67)}},
     {"FrameHeadAfterFullBufferSurvives",
      {Noise(100), Noise(100) + Slice(kTwoChannels, 0, 5), Slice(kTwoChannels, 5)},
      kAfterTwoChannels},
-    {"FullBufferCutsAFrame",
+    {"FrameCutByFullBufferSurvives",
      {Noise(100), Noise(95) + Slice(kTwoChannels, 0, 10), Slice(kTwoChannels, 10)},
-     {0x03, 2, {}, {}, {}}},
+     kAfterTwoChannels},
 };
 
 INSTANTIATE_TEST_SUITE_P(Frames, ParserTest, testing::ValuesIn(kParserCases),

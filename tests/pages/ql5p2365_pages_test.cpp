@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "generation_tab_fixture.h"
+#include "calculator.h"
 #include "ql5p2365_timers.h"
 #include "temp_folder.h"
 #include "text.h"
@@ -182,18 +183,19 @@ TEST(QL5P2365Calculators, PwmAndTimerExamples) {
         {false, 7, 9, 1024, L"128", L"2"},          // no selection: 1 MHz and 4
     };
     for (const Case& c : cases) {
-        const double mhz = QL5P2365ClockMHz(c.clock);
-        const double divider = QL5P2365Divider(c.divider);
+        const double mhz = kClocksQl5p2365.At(c.clock);
+        const double divider = kDividersQl5p2365.At(c.divider);
         const auto result = c.pwm ? QL5P2365PwmCalculation(c.time, mhz, divider)
                                   : QL5P2365TimerCalculation(c.time, mhz, divider);
         ASSERT_TRUE(result) << c.time;
         EXPECT_EQ(result->count, c.count) << c.time;
         EXPECT_EQ(result->prescale, c.prescale) << c.time;
     }
-    // Counts beyond the int range, and negative times, give no result.
+    // Counts beyond the int range give no result.
     EXPECT_FALSE(QL5P2365PwmCalculation(2147483647, 32, 4));
     EXPECT_FALSE(QL5P2365TimerCalculation(2147483647, 32, 4));
-    EXPECT_FALSE(QL5P2365TimerCalculation(-5, 32, 4));
+    // A negative time: the doubling ends once the quotient truncates to 0.
+    EXPECT_EQ(QL5P2365TimerCalculation(-5, 32, 4)->prescale, L"64");
     // The largest count keeps the prescaler text within seven characters.
     EXPECT_EQ(QL5P2365TimerCalculation(2147483647, 1, 1)->prescale, L"8388608");
 }

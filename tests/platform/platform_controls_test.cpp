@@ -5,6 +5,7 @@
 #include <QWindow>
 #include <Qt>
 
+#include <map>
 #include <vector>
 
 #include "dialog.h"
@@ -173,6 +174,121 @@ TEST_F(ControlsTest, ChildPagesFindDirectChildrenOnlyAndIgnoreEsc) {
     EXPECT_FALSE(inner.HasVisibleStyle());
     EXPECT_FALSE(inner.GetDlgItem(100).IsWindowVisible());
     EXPECT_TRUE(inner.GetDlgItem(100).HasVisibleStyle());
+}
+
+// Where Windows and Qt differ in small ways, the controls do as Windows does.
+TEST_F(ControlsTest, EditChangeNotificationsFollowWindows) {
+    class ChangeCounter : public Dialog {
+    public:
+        ChangeCounter() : Dialog(9001) {
+            for (int id : {106, 108}) On(EN_CHANGE, id, [this, id] { ++changes[id]; });
+        }
+        std::map<int, int> changes;
+    } counter;
+    counter.Create(9001, seams::HostWindow());
+    const struct {
+        int id;
+        const wchar_t* text;
+        bool byUser;
+        int changes;
+    } cases[] = {
+        {106, L"a", false, 1},   // single-line SetWindowText: EN_CHANGE...
+        {106, L"a", false, 1},   // ...also when the text stays the same
+        {106, L"", false, 1},
+        {108, L"x\r\n", false, 0},  // multi-line SetWindowText: none
+        {108, L"x\r\n", false, 0},
+        {108, L"yz", true, 2},    // the user's typing: one per key
+        {106, L"bc", true, 2},
+    };
+    for (const auto& c : cases) {
+        counter.changes.clear();
+        if (c.byUser)
+            seams::TypeText(counter.GetDlgItem(c.id), c.text);
+        else
+            counter.SetDlgItemText(c.id, c.text);
+        EXPECT_EQ(counter.changes[c.id], c.changes) << c.id;
+        EXPECT_EQ(counter.GetDlgItemText(c.id), c.text);
+    }
+}
+
+TEST_F(ControlsTest, DeletingTheSelectedComboItemLeavesNoSelection) {
+    const struct {
+        int combo;
+        int selected, deleted;
+        int selectedAfter;
+    } cases[] = {
+        {110, 1, 1, -1},  // the selected item: no selection (Qt picks a neighbour)
+        {110, 2, 2, -1},  // also the last one
+        {110, 2, 0, 1},   // an item before it: the selection stays on its item
+        {110, 0, 2, 0},
+        {109, 1, 1, -1},
+    };
+    for (const auto& c : cases) {
+        const ComboBox combo = dialog.ComboAt(c.combo);
+        combo.ResetContent();
+        for (const wchar_t* item : {L"a", L"b", L"c"}) combo.AddString(item);
+        combo.SetCurSel(c.selected);
+        EXPECT_EQ(combo.DeleteString(c.deleted), 2);
+        EXPECT_EQ(combo.GetCurSel(), c.selectedAfter) << c.combo << " " << c.selected << " " << c.deleted;
+    }
+    // A drop-down combo keeps the text of its edit field.
+    EXPECT_EQ(dialog.ComboAt(109).GetWindowText(), L"b");
+    EXPECT_TRUE(dialog.events.empty());
+}
+
+TEST_F(ControlsTest, AutomaticRadioClickPassesOverHiddenAndDisabledMates) {
+    const struct {
+        int mate;        // checked by program, then hidden or disabled
+        bool hide;
+        bool keepsCheck;
+    } cases[] = {
+        {103, true, true},
+        {101, false, true},
+        {103, false, true},
+    };
+    for (const auto& c : cases) {
+        for (int id : {100, 101, 103}) {
+            dialog.CheckDlgButton(id, BST_UNCHECKED);
+            dialog.GetDlgItem(id).ShowWindow(SW_SHOW);
+            dialog.GetDlgItem(id).EnableWindow(true);
+        }
+        dialog.CheckDlgButton(c.mate, BST_CHECKED);
+        if (c.hide)
+            dialog.GetDlgItem(c.mate).ShowWindow(SW_HIDE);
+        else
+            dialog.GetDlgItem(c.mate).EnableWindow(false);
+        seams::Click(dialog.GetDlgItem(100));
+        EXPECT_EQ(dialog.IsDlgButtonChecked(c.mate), c.keepsCheck ? BST_CHECKED : BST_UNCHECKED) << c.mate;
+        EXPECT_EQ(dialog.IsDlgButtonChecked(100), BST_CHECKED);
+    }
+    // A shown, enabled mate is unchecked.
+    for (int id : {101, 103}) dialog.GetDlgItem(id).EnableWindow(true), dialog.GetDlgItem(id).ShowWindow(SW_SHOW);
+    dialog.CheckDlgButton(100, BST_UNCHECKED);
+    dialog.CheckDlgButton(103, BST_CHECKED);
+    seams::Click(dialog.GetDlgItem(101));
+    EXPECT_EQ(Checked(), (std::vector<int>{101}));
+}
+
+// Bindings and handlers on ids the template lacks bind nothing and never run:
+// the dialog names them so a page test can insist there are none.
+TEST_F(ControlsTest, DialogsNameTheIdsTheirTemplateLacks) {
+    EXPECT_EQ(seams::MissingControlIds(dialog), std::vector<int>{});
+
+    class Careless : public Dialog {
+    public:
+        Careless() : Dialog(9001) {
+            On(BN_CLICKED, 100, [] {});
+            On(BN_CLICKED, 998, [] {});
+        }
+        void DoDataExchange(DataExchange& dx) override {
+            DDX_Control(dx, 106, m_edit);
+            DDX_Control(dx, 999, m_missing);
+            DDX_Control(dx, 997, m_missing);
+        }
+        Wnd m_edit, m_missing;
+    } careless;
+    careless.Create(9001, seams::HostWindow());
+    EXPECT_EQ(seams::MissingControlIds(careless), (std::vector<int>{997, 998, 999}));
 }
 
 // A modal dialog whose button opens another modal dialog from its handler,

@@ -44,6 +44,23 @@ TEST(Format, FormatsLikePrintf) {
     EXPECT_EQ(Format(L"%ls", std::wstring(500, L'x').c_str()).size(), 500u);
 }
 
+// The Windows runtime's wide printf reads "%S" (and "%hs", "%C") as narrow
+// text; the C library here would read a narrow string as wide.
+TEST(Format, ReadsNarrowTextWhereWindowsDoes) {
+    const struct {
+        std::wstring text, expected;
+    } cases[] = {
+        {Format(L"%S", "abc"), L"abc"},
+        {Format(L"[%5S|%-4hs]", "ab", "c"), L"[   ab|c   ]"},
+        {Format(L"%S", "\xD6\xD0\xCE\xC4"), L"中文"},  // code page 936
+        {Format(L"%C%c%hc", 'n', L'中', 'h'), L"n中h"},
+        {Format(L"%s/%ls/%ws", L"w", L"l", L"x"), L"w/l/x"},
+        {Format(L"%I64d|%lld|%hd", 1LL << 40, -5LL, 65537), L"1099511627776|-5|1"},
+        {Format(L"%*d|%.*f|100%%", 4, 7, 1, 2.25), L"   7|2.2|100%"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.text, c.expected);
+}
+
 TEST(Cp936, EncodesAndDecodesTheChineseCodePage) {
     EXPECT_EQ(EncodeCp936(L"中文"), "\xD6\xD0\xCE\xC4");
     EXPECT_EQ(EncodeCp936(L"€"), "\x80");
@@ -108,6 +125,57 @@ TEST(DialogTemplate, ParsesTemplatesAndNamesTheBadLine) {
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find("line 2"), std::string::npos);
     }
+}
+
+TEST(DialogTemplate, RefusesStyleTokensItsClassDoesNotKnow) {
+    struct Case {
+        const char* text;
+        const char* refusal;  // null: accepted
+    };
+    const Case cases[] = {
+        {"dialog 1 0 0 10 10 child visible\nbutton 5 \"x\" 1 2 3 4 autoradio group tabstop\n", nullptr},
+        // A misspelt radio style would have made a push button.
+        {"dialog 1 0 0 10 10\nbutton 5 \"x\" 1 2 3 4 autordio\n", "unknown style for button: autordio"},
+        // Known tokens, but not of this class.
+        {"dialog 1 0 0 10 10\nstatic 5 \"x\" 1 2 3 4 autoradio\n", "unknown style for static: autoradio"},
+        {"dialog 1 0 0 10 10\nedit 5 \"\" 1 2 3 4 dropdown\n", "unknown style for edit: dropdown"},
+        {"dialog 1 0 0 10 10 visble\n", "unknown style for dialog: visble"},
+        {"dialog 1 0 0 10 10\nbuton 5 \"x\" 1 2 3 4\n", "unknown control class: buton"},
+        {"dialog 1 0 0 10 10\nlistview 5 \"\" 1 2 3 4 report singlesel hidden disabled\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        try {
+            ParseDialogTemplate(c.text);
+            EXPECT_EQ(c.refusal, nullptr) << c.text;
+        } catch (const std::runtime_error& error) {
+            ASSERT_NE(c.refusal, nullptr) << c.text << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.refusal), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_EQ(StyleTokenUseOf("button", "autoradio"), StyleTokenUse::Effective);
+    EXPECT_EQ(StyleTokenUseOf("edit", "hidden"), StyleTokenUse::Effective);
+    EXPECT_EQ(StyleTokenUseOf("edit", "wantreturn"), StyleTokenUse::WithoutEffect);
+    EXPECT_EQ(StyleTokenUseOf("dialog", "group"), StyleTokenUse::Unknown);
+    EXPECT_EQ(StyleTokensWithoutEffect("combobox"),
+              (std::vector<std::string>{"autohscroll", "dropdownlist", "hasstrings", "tabstop", "vscroll"}));
+}
+
+// Every template the program carries passes the check, and each file holds
+// the template its name gives.
+TEST(DialogTemplate, EveryProgramTemplateParses) {
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(VELMORA_DIALOGS_DIR)) {
+        if (entry.path().extension() != ".dlg") continue;
+        ++files;
+        SCOPED_TRACE(entry.path().filename().string());
+        try {
+            const DialogTemplate tpl = ParseDialogTemplate(ReadBytes(entry.path()));
+            EXPECT_EQ(std::to_string(tpl.id), entry.path().stem().string());
+        } catch (const std::runtime_error& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+    EXPECT_GT(files, 0);
 }
 
 TEST(DialogUnits, UseWindowsBaseUnitsOfTheTemplateFont) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "generation_tab.h"
+#include "program_state.h"
 #include "shared_state.h"
 #include "test_seams.h"
 
@@ -33,5 +34,10 @@ protected:
 
     enum TabButton { kIo = 1000, kTcc = 1001, kPwm = 1003, kComplete = 1004, kAd = 1005, kGenerate = 1006,
                      kSave = 1007, kTouch = 1008, kComparator = 1009 };
+    // Every test starts from a freshly started program: the program-wide
+    // state goes back to its start values before the tab is even constructed.
+    struct FreshProgram {
+        FreshProgram() { ResetProgramState(); }
+    } freshProgram;
     DIALOG9 tab;
 };

@@ -6,7 +6,8 @@
 //   0xF2 h l   frames per average from the signed 16-bit number h l
 //   0xF3 c     channel (c % 6) + 1 shown when bit 7 of c is clear, hidden otherwise
 //   0xF4-0xFF  a redraw tick
-// After every step the state must stay within the bounds the window relies on.
+// After every step the state must stay within the bounds the window relies on,
+// and no byte that can still be the head of a frame may have been dropped.
 
 #include <algorithm>
 #include <bit>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <span>
+#include <vector>
 
 #include "touch_frames.h"
 
@@ -58,6 +60,29 @@ void CheckCurves(const ChannelCurves& drawn, const TouchReception& reception, co
     }
 }
 
+// The bytes received since the last trailer (0xFE 0xA5): of these, the buffer must
+// still hold the last ones up to the length of the longest frame without its last byte.
+class SinceLastTrailer {
+public:
+    void Add(std::span<const std::uint8_t> bytes) {
+        for (const std::uint8_t byte : bytes) {
+            const bool trailer = !m_bytes.empty() && m_bytes.back() == 0xFE && byte == 0xA5;
+            m_bytes.push_back(byte);
+            if (trailer) m_bytes.clear();
+        }
+    }
+    void Check(const TouchReception& reception) const {
+        constexpr std::size_t kLongestFrameHead = 5 * kMaxRecords + 3;
+        const std::span<const std::uint8_t> waiting = reception.RxBuffer();
+        const std::size_t kept = std::min(m_bytes.size(), kLongestFrameHead);
+        REQUIRE(waiting.size() >= kept);
+        REQUIRE(std::equal(m_bytes.end() - kept, m_bytes.end(), waiting.end() - kept));
+    }
+
+private:
+    std::vector<std::uint8_t> m_bytes;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -65,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TouchCurves curves;
     reception.EnterTouchMode();
     curves.ShowAllChannels();
+    SinceLastTrailer received;
 
     const std::span<const std::uint8_t> input(data, size);
     std::size_t at = 0;
@@ -74,6 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (op < 0xF0) {
             const std::size_t length = std::min<std::size_t>(op, input.size() - at);
             reception.Receive(input.subspan(at, length));
+            received.Add(input.subspan(at, length));
             at += length;
         } else if (op == 0xF0) {
             reception.EnterTouchMode();
@@ -89,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             CheckCurves(curves.Advance(reception), reception, curves);
         }
         CheckReception(reception);
+        received.Check(reception);
     }
     return 0;
 }

@@ -158,7 +158,9 @@ TEST_F(MonitorTest, PauseContinueAndAPortThatGoesAway) {
         board.Feed(Frame(0x01, {{20, 2}}));
         ASSERT_TRUE(seams::WaitUntil([&] { return LastTouchDrawn(monitor) == 20; }));
 
-        // Unplugged: one report, and the monitor keeps drawing what it had.
+        // Unplugged: one report; "启动" reads as before a start, and the charts
+        // keep their last curves instead of scrolling on as if data still came.
+        EXPECT_EQ(monitor.GetDlgItemText(kStart), L"已启动");
         const std::size_t before = Messages().size();
         board.Hangup();
         ASSERT_TRUE(seams::WaitUntil([&] { return Messages().size() == before + 1; }));
@@ -167,7 +169,9 @@ TEST_F(MonitorTest, PauseContinueAndAPortThatGoesAway) {
         EXPECT_EQ(Messages().size(), before + 1);
         const std::wstring device(board.DevicePath().begin(), board.DevicePath().end());
         EXPECT_EQ(Messages().back(), L"串口5（" + device + L"）已断开");
-        EXPECT_NE(seams::ReadChart(monitor.m_chartTouch).series[0].y, atLoss) << "the redraw goes on";
+        EXPECT_EQ(monitor.GetDlgItemText(kStart), L"启动");
+        EXPECT_EQ(monitor.GetDlgItemText(kPause), L"暂停");
+        EXPECT_EQ(seams::ReadChart(monitor.m_chartTouch).series[0].y, atLoss) << "the charts stand still";
         EXPECT_EQ(g_touchReception.TouchAverage()[0], 20u);
         EXPECT_EQ(LastTouchDrawn(monitor), 20);
 
@@ -181,6 +185,7 @@ TEST_F(MonitorTest, PauseContinueAndAPortThatGoesAway) {
         seams::MapSerialPorts({{9, replugged.DevicePath()}});
         Click(monitor, kStart);
         EXPECT_EQ(Messages().back(), L"自动检测到串口9打开成功");
+        EXPECT_EQ(monitor.GetDlgItemText(kStart), L"已启动");
         replugged.Feed(Frame(0x01, {{30, 3}}));
         ASSERT_TRUE(seams::WaitUntil([&] { return LastTouchDrawn(monitor) == 30; }));
 
