@@ -489,3 +489,9 @@ TEST_F(QL5P2365PagesTest, CompleteProgramDownloadsIntoTheAssemblerFolder) {
     ASSERT_EQ(seams::MessageBoxesShown().size(), 1u);
     EXPECT_EQ(seams::MessageBoxesShown()[0].text, L"下载成功！");
 }
+
+TEST_F(QL5P2365PagesTest, TemplatesHoldEveryControlThePagesUse) {
+    for (ConfigurationPage* page : std::initializer_list<ConfigurationPage*>{
+             &tab.m_ql5p2365Io, &tab.m_ql5p2365Ad, &tab.m_ql5p2365Pwm, &tab.m_ql5p2365Tcc, &tab.m_ql5p2365Demo})
+        EXPECT_EQ(seams::MissingControlIds(*page), std::vector<int>{}) << page->GetTemplateId();
+}
