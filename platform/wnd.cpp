@@ -125,6 +125,10 @@ void Wnd::CenterWindow() const {
         m_hWnd->move(area.x() + (area.width() - m_hWnd->width()) / 2, area.y() + (area.height() - m_hWnd->height()) / 2);
 }
 
+void Wnd::SetMinTrackSize(int width, int height) const {
+    if (m_hWnd) m_hWnd->setMinimumSize(width, height);
+}
+
 void Wnd::SetFont(const Font& font, bool redraw) const {
     if (!m_hWnd || !font.GetQFont()) return;
     m_hWnd->setFont(*font.GetQFont());
