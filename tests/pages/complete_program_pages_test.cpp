@@ -83,6 +83,36 @@ const std::wstring kReloadComment = L"//1/2 * 8 * (256-6) = 1000us\t公式：1/I
 
 }  // namespace
 
+TEST_F(GenerationTabTest, CompleteProgramTemplatesHoldEveryIdThePagesUse) {
+    for (const ConfigurationPage* page :
+         std::vector<const ConfigurationPage*>{&tab.m_ql5e216eDemo, &tab.m_ql5p4724Demo, &tab.m_ql5p4741Demo})
+        EXPECT_EQ(seams::MissingControlIds(*page), std::vector<int>{}) << page->GetTemplateId();
+}
+
+// Straight after start-up the programs print what the IO, TCC and PWM pages
+// leave: all pins output low without pulls, the TCC images' start values, and
+// 0 where only a page's generator stores.
+TEST_F(GenerationTabTest, CompleteProgramsAfterStartUp) {
+    ChooseLanguage(0);
+    ChooseChip(kQL5E216E);
+    ClickTab(kComplete);
+    EXPECT_EQ(tab.m_ql5e216eDemo.GetText(),
+              Fill(golden::kQL5E216EAssembler,
+                   {{L"Port6", L"00"}, {L"P6con", L"C0"}, {L"P6ph", L"FF"}, {L"P6pd", L"FF"}, {L"Tc0con", L"0F"},
+                    {L"Tc0c", L"00"}, {L"Tc1con", L"00"}, {L"Tc1prd", L"00"}, {L"Pwm1dt", L"00"},
+                    {L"Pwm2dt", L"00"}, {L"Pwm3dt", L"00"}}));
+
+    ChooseLanguage(1);
+    ChooseChip(kQL5P4741);
+    ClickTab(kComplete);
+    std::wstring c = Fill(golden::kQL5P4741CFile,
+                          {{L"Port6", L"00"}, {L"P6con", L"00"}, {L"P6ph", L"FF"}, {L"P6pd", L"FF"},
+                           {L"Tc1con", L"00"}, {L"Tc1prdl", L"00"}, {L"Pwmdtl", L"00"}, {L"Tc1prdth", L"00"},
+                           {L"Contw", L"3F"}, {L"Tc0c", L"00"}});
+    c.replace(c.find(L";\t\t\t\t" + kReloadComment), 5, L";\t\t\t");  // the edit's reload line
+    EXPECT_EQ(tab.m_ql5p4741Demo.GetText(), c);
+}
+
 TEST_F(GenerationTabTest, QL5E216ECompleteProgramPrintsEachImageOfThePages) {
     SetQL5E216EImages();
     ChooseLanguage(1);
