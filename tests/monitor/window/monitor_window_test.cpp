@@ -182,9 +182,12 @@ TEST_F(MonitorTest, PauseContinueAndAPortThatGoesAway) {
         EXPECT_EQ(LastTouchDrawn(monitor), 20);
 
         // "继续" cannot open a device that is gone: the error, and nothing else changes.
+        // (The number now stands for a name nobody takes: a pseudo-terminal's
+        // name can go at once to another test running beside this one.)
+        seams::MapSerialPorts({{5, "/dev/velmora-unplugged"}});
         Click(monitor, kPause);
         EXPECT_EQ(Messages().size(), before + 2);
-        EXPECT_EQ(Messages().back().rfind(L"串口5（" + device + L"）无法打开：", 0), 0u);
+        EXPECT_EQ(Messages().back(), L"串口5（/dev/velmora-unplugged）无法打开：设备不存在");
         EXPECT_EQ(monitor.GetDlgItemText(kPause), L"暂停");
 
         // "启动" finds the board again, under whatever number it now has.
