@@ -121,7 +121,11 @@ void Wnd::MoveWindow(int x, int y, int width, int height, bool repaint) const {
     if (!m_hWnd) return;
     if (m_hWnd->isWindow()) {
         m_hWnd->move(x, y);
-        m_hWnd->resize(width, height);
+        // A window the user cannot size keeps the size the program gives it.
+        if (m_hWnd->minimumSize() == m_hWnd->maximumSize())
+            m_hWnd->setFixedSize(width, height);
+        else
+            m_hWnd->resize(width, height);
     } else {
         m_hWnd->setGeometry(x, y, width, height);
     }
