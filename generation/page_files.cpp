@@ -20,12 +20,22 @@ void SaveSinglePageText(const Wnd& owner, const std::wstring& defaultName, const
         ShowMessageBox(owner, L"保存失败！\n" + *path + L"\n" + reason, kTip, MB_OK | MB_ICONERROR);
 }
 
+bool WriteTemplateFolderFile(const Wnd& owner, const std::wstring& templateFolder, const std::wstring& fileName,
+                             const std::wstring& fileText, WriteFailure onFailure) {
+    const std::filesystem::path file = ToPath(templateFolder) / ToPath(fileName);
+    std::wstring reason;
+    if (WriteCp936File(file, fileText, LineEnds::LfToCrLf, &reason)) return true;
+    if (onFailure == WriteFailure::Reported)
+        ShowMessageBox(owner, L"保存失败！\n" + FromPath(file) + L"\n" + reason, kTip, MB_OK | MB_ICONERROR);
+    return false;
+}
+
 void DownloadTemplateFolder(const Wnd& owner, const std::wstring& templateFolder, const std::wstring& mainFile,
                             const std::wstring& fileText) {
     const std::filesystem::path folder = ToPath(templateFolder);
     // The main file is written before the user is asked anything; a page that
     // has generated nothing yet keeps the template's own main file.
-    if (!fileText.empty() && !WriteCp936File(folder / ToPath(mainFile), fileText, LineEnds::LfToCrLf)) {
+    if (!fileText.empty() && !WriteTemplateFolderFile(owner, templateFolder, mainFile, fileText, WriteFailure::Silent)) {
         ShowMessageBox(owner, L"下载失败！", kTip, MB_OK);
         return;
     }

@@ -5,10 +5,25 @@
 
 #include "wnd.h"
 
+// Every write below replaces a file only once the whole new text is written:
+// a write that fails leaves the old file as it was.
+
 // Asks for a file (proposed name, default extension "txt", overwrite prompt)
 // and writes text there in code page 936, each CR LF kept as one CR LF. A file
 // that cannot be written is reported with its path and the reason.
 void SaveSinglePageText(const Wnd& owner, const std::wstring& defaultName, const std::wstring& text);
+
+enum class WriteFailure {
+    Reported,  // a message box names the file and the reason, as the single-page save does
+    Silent     // the caller decides what to say
+};
+
+// Writes fileText (LF line ends, written as CR LF in code page 936) as the
+// file fileName inside a template folder beside the program (".\程序生成\..."),
+// without copying anything. False when it cannot be written (the folder is
+// missing, the file write-protected, the disk full).
+bool WriteTemplateFolderFile(const Wnd& owner, const std::wstring& templateFolder, const std::wstring& fileName,
+                             const std::wstring& fileText, WriteFailure onFailure = WriteFailure::Reported);
 
 // Writes fileText (LF line ends, written as CR LF in code page 936) as the
 // main file of a template folder beside the program, then asks where to put

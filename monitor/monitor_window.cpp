@@ -144,7 +144,10 @@ void DIALOG11::OnComm() {
             g_touchReception.Receive(m_comm.GetInput());
             break;
         case CommEvent::PortLost:
-            // The port is closed already; the timer and everything received stay.
+            // The port is closed already. The charts stop at their last curves and
+            // "启动" reads as before a start, so nobody takes the link for alive.
+            KillTimer(kRedrawTimer);
+            SetDlgItemText(kStartButton, L"启动");
             MessageBox(m_comm.GetErrorText());
             break;
         case CommEvent::None:

@@ -1,7 +1,11 @@
 #include "qt_serial_port.h"
 
 #include <poll.h>
+#include <unistd.h>
 
+#include <cerrno>
+
+#include <QFile>
 #include <QStringList>
 #include <QTimer>
 
@@ -18,6 +22,21 @@ QString DevicePath(int portNumber) { return QString::fromStdWString(SerialDevice
 bool LineHungUp(const QSerialPort& port) {
     pollfd line{static_cast<int>(port.handle()), POLLIN, 0};
     return ::poll(&line, 1, 0) > 0 && (line.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+// The serial port reports a device held elsewhere and a device the user may not
+// open alike; only the device's access rights tell them apart.
+int OpenErrorNumber(QSerialPort::SerialPortError error, const QString& device) {
+    switch (error) {
+        case QSerialPort::DeviceNotFoundError:
+            return ENOENT;
+        case QSerialPort::PermissionError:
+            if (::access(QFile::encodeName(device).constData(), R_OK | W_OK) != 0 && (errno == EACCES || errno == EPERM))
+                return EACCES;
+            return EBUSY;
+        default:
+            return 0;
+    }
 }
 
 void Apply(QSerialPort& port, const LineSettings& settings) {
@@ -80,7 +99,9 @@ bool SerialControl::Open() {
     openedDevice = device;
     Apply(port, settings);
     if (!port.open(QIODevice::ReadWrite)) {
-        errorText = QStringLiteral("串口%1（%2）无法打开：%3").arg(portNumber).arg(device, port.errorString()).toStdWString();
+        const QString reason = QString::fromStdWString(
+            SerialOpenFailureReason(OpenErrorNumber(port.error(), device), port.errorString().toStdWString()));
+        errorText = QStringLiteral("串口%1（%2）无法打开：%3").arg(portNumber).arg(device, reason).toStdWString();
         return false;
     }
     return true;
@@ -130,6 +151,22 @@ std::wstring SerialDeviceName(int portNumber) {
         if (portNumber >= range.first && portNumber <= range.last)
             return range.device + std::to_wstring(portNumber - range.first);
     return {};
+}
+
+std::wstring SerialOpenFailureReason(int errorNumber, const std::wstring& systemText) {
+    switch (errorNumber) {
+        case ENOENT:
+        case ENODEV:
+        case ENXIO:
+            return L"设备不存在";
+        case EACCES:
+        case EPERM:
+            return L"没有访问权限（把用户加入 dialout 组后重新登录即可）";
+        case EBUSY:
+            return L"设备正被其他程序占用";
+        default:
+            return systemText;
+    }
 }
 
 bool SerialPortOpens(int portNumber) {

@@ -43,6 +43,10 @@ public:
     void SetCommHandler(std::function<void()> handler) const;
 };
 
+// Why a device did not open, for a message to the user: the usual causes
+// (errno values) in Chinese, anything else in the system's own words.
+std::wstring SerialOpenFailureReason(int errorNumber, const std::wstring& systemText);
+
 // The device a port number stands for; empty for numbers outside 1 to 100.
 std::wstring SerialDeviceName(int portNumber);
 // Whether the port's device opens now, without sharing, so a port held open

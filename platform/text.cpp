@@ -14,7 +14,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <locale.h>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 #include <vector>
 
 int WToI(const std::wstring& text) {
@@ -267,6 +269,70 @@ std::wstring DecodeCp936(const std::string& bytes) {
     return text.toStdWString();
 }
 
+namespace {
+
+std::wstring ErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)).toStdWString(); }
+
+bool Fail(std::wstring* reason, int error) {
+    if (reason) *reason = ErrorText(error ? error : EIO);
+    return false;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+bool WriteFileReplacing(const std::filesystem::path& path, const std::string& bytes, std::wstring* reason) {
+    namespace fs = std::filesystem;
+    // Through a link, the file it names is replaced, not the link.
+    std::error_code ec;
+    fs::path target = path;
+    if (fs::is_symlink(path, ec)) {
+        const fs::path real = fs::weakly_canonical(path, ec);
+        if (!ec) target = real;
+    }
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists) {
+        if (S_ISDIR(old.st_mode)) return Fail(reason, EISDIR);
+        // A write-protected file stays as it is.
+        if (::access(target.c_str(), W_OK) != 0) return Fail(reason, errno);
+    }
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return Fail(reason, errno);
+    int error = 0;
+    if (::fchmod(fd, exists ? (old.st_mode & 07777) : NewFileMode()) != 0 || !WriteAll(fd, bytes) ||
+        ::fsync(fd) != 0)
+        error = errno ? errno : EIO;
+    if (::close(fd) != 0 && !error) error = errno ? errno : EIO;
+    if (!error && ::rename(temp.c_str(), target.c_str()) != 0) error = errno ? errno : EIO;
+    if (error) {
+        ::unlink(temp.c_str());
+        return Fail(reason, error);
+    }
+    return true;
+}
+
 bool WriteCp936File(const std::filesystem::path& path, const std::wstring& text, LineEnds lineEnds,
                     std::wstring* reason) {
     std::wstring converted;
@@ -279,16 +345,7 @@ bool WriteCp936File(const std::filesystem::path& path, const std::wstring& text,
         }
         source = &converted;
     }
-    const std::string bytes = EncodeCp936(*source);
-    errno = 0;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (file) file.close();
-    if (!file) {
-        if (reason) *reason = QString::fromLocal8Bit(std::strerror(errno ? errno : EIO)).toStdWString();
-        return false;
-    }
-    return true;
+    return WriteFileReplacing(path, EncodeCp936(*source), reason);
 }
 
 std::optional<std::wstring> ReadCp936File(const std::filesystem::path& path) {

@@ -32,8 +32,14 @@ enum class LineEnds {
     LfToCrLf  // every "\n" becomes CR LF, as a text-mode stream writes
 };
 
-// Creates or empties the file and writes the text in code page 936.
-// False, with the reason, when the file cannot be opened or written.
+// Writes the bytes into a new file beside path and puts it in path's place
+// only once every byte is written, so a failed write (disk full, a folder
+// that is gone) leaves the old file as it was. A write-protected file is not
+// replaced. False, with the reason, when the file cannot be written.
+bool WriteFileReplacing(const std::filesystem::path& path, const std::string& bytes, std::wstring* reason = nullptr);
+
+// The whole file afresh in code page 936, replaced as WriteFileReplacing does.
+// False, with the reason, when the file cannot be written.
 bool WriteCp936File(const std::filesystem::path& path, const std::wstring& text, LineEnds lineEnds,
                     std::wstring* reason = nullptr);
 

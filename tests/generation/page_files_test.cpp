@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "page_files.h"
 #include "temp_folder.h"
@@ -107,4 +112,94 @@ TEST_F(DownloadTest, FailuresAreReportedAndNeverAsSuccess) {
     Download(L"text\n");
     EXPECT_EQ(ReadFileBytes("occupied"), "x");
     EXPECT_EQ(Messages(), (std::vector<std::wstring>{L"下载失败！"}));
+}
+
+TEST_F(DownloadTest, TemplateFolderFileIsWrittenWithoutACopy) {
+    const std::wstring folderPath = L".\\程序生成\\QL5P4731_C";
+    EXPECT_TRUE(WriteTemplateFolderFile(Wnd(), folderPath, L"CFG.H", L"//配置\n#define A 1"));
+    EXPECT_EQ(ReadFileBytes(kTemplate / "CFG.H"), "//\xC5\xE4\xD6\xC3\r\n#define A 1");
+    EXPECT_TRUE(seams::SaveDialogsShown().empty());
+    EXPECT_TRUE(Messages().empty());
+
+    // A missing folder: reported like a save, or left to the caller.
+    const std::wstring missing = L".\\程序生成\\QL5PT2171_ASM";
+    EXPECT_FALSE(WriteTemplateFolderFile(Wnd(), missing, L"CFG.ASH", L"x\n", WriteFailure::Silent));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(WriteTemplateFolderFile(Wnd(), missing, L"CFG.ASH", L"x\n"));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind(L"保存失败！\n./程序生成/QL5PT2171_ASM/CFG.ASH\n", 0), 0u);
+    EXPECT_FALSE(fs::exists("程序生成/QL5PT2171_ASM"));
+}
+
+namespace {
+
+// Lets the process write files of at most `bytes` bytes, as a full disk would
+// stop a write part of the way through.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int);
+};
+
+}  // namespace
+
+// Every save keeps the old file when the new text cannot be written whole,
+// and leaves nothing else behind.
+TEST_F(DownloadTest, AFailedWriteKeepsTheOldFile) {
+    const fs::path saved = "IO_Init.c";
+    const struct {
+        const char* name;
+        fs::path file;
+        std::function<void(const std::wstring&)> write;
+    } cases[] = {
+        {"single-page save", saved,
+         [&](const std::wstring& text) {
+             seams::AnswerNextSaveDialog((folder.Path() / saved).wstring());
+             SaveSinglePageText(Wnd(), L"IO_Init.c", text);
+         }},
+        {"download main file", kTemplate / "QL5P4731_C.c",
+         [&](const std::wstring& text) {
+             seams::AnswerNextSaveDialog((folder.Path() / "out").wstring());
+             Download(text);
+         }},
+        {"template folder file", kTemplate / "CFG.H",
+         [&](const std::wstring& text) {
+             WriteTemplateFolderFile(Wnd(), L".\\程序生成\\QL5P4731_C", L"CFG.H", text);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        seams::Reset();
+        std::ofstream(c.file, std::ios::binary) << "old text";
+        {
+            FileSizeLimit limit(4096);
+            c.write(std::wstring(20000, L'x'));
+        }
+        EXPECT_EQ(ReadFileBytes(c.file), "old text");
+        EXPECT_EQ(seams::MessageBoxesShown().size(), 1u);  // reported, never as success
+        EXPECT_FALSE(fs::exists("out"));
+        // A write-protected file is not replaced either.
+        fs::permissions(c.file, fs::perms::owner_read);
+        c.write(L"new\n");
+        if (::geteuid() != 0) EXPECT_EQ(ReadFileBytes(c.file), "old text");
+        fs::permissions(c.file, fs::perms::owner_read | fs::perms::owner_write);
+        fs::remove_all("out");
+    }
+    // Nothing half-written is left beside the files.
+    for (const fs::path& dir : {fs::path("."), kTemplate})
+        for (const auto& entry : fs::directory_iterator(dir))
+            EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QSerialPort>
 #include <Qt>
+
+#include <cerrno>
+#include <cstdio>
 
 #include <cstdint>
 #include <functional>
@@ -158,7 +162,9 @@ TEST_F(MonitorTest, PauseContinueAndAPortThatGoesAway) {
         board.Feed(Frame(0x01, {{20, 2}}));
         ASSERT_TRUE(seams::WaitUntil([&] { return LastTouchDrawn(monitor) == 20; }));
 
-        // Unplugged: one report, and the monitor keeps drawing what it had.
+        // Unplugged: one report; "启动" reads as before a start, and the charts
+        // keep their last curves instead of scrolling on as if data still came.
+        EXPECT_EQ(monitor.GetDlgItemText(kStart), L"已启动");
         const std::size_t before = Messages().size();
         board.Hangup();
         ASSERT_TRUE(seams::WaitUntil([&] { return Messages().size() == before + 1; }));
@@ -167,7 +173,9 @@ TEST_F(MonitorTest, PauseContinueAndAPortThatGoesAway) {
         EXPECT_EQ(Messages().size(), before + 1);
         const std::wstring device(board.DevicePath().begin(), board.DevicePath().end());
         EXPECT_EQ(Messages().back(), L"串口5（" + device + L"）已断开");
-        EXPECT_NE(seams::ReadChart(monitor.m_chartTouch).series[0].y, atLoss) << "the redraw goes on";
+        EXPECT_EQ(monitor.GetDlgItemText(kStart), L"启动");
+        EXPECT_EQ(monitor.GetDlgItemText(kPause), L"暂停");
+        EXPECT_EQ(seams::ReadChart(monitor.m_chartTouch).series[0].y, atLoss) << "the charts stand still";
         EXPECT_EQ(g_touchReception.TouchAverage()[0], 20u);
         EXPECT_EQ(LastTouchDrawn(monitor), 20);
 
@@ -181,6 +189,7 @@ TEST_F(MonitorTest, PauseContinueAndAPortThatGoesAway) {
         seams::MapSerialPorts({{9, replugged.DevicePath()}});
         Click(monitor, kStart);
         EXPECT_EQ(Messages().back(), L"自动检测到串口9打开成功");
+        EXPECT_EQ(monitor.GetDlgItemText(kStart), L"已启动");
         replugged.Feed(Frame(0x01, {{30, 3}}));
         ASSERT_TRUE(seams::WaitUntil([&] { return LastTouchDrawn(monitor) == 30; }));
 
@@ -388,6 +397,51 @@ TEST_F(MonitorTest, SerialControlTakesLineSettingsAndDiscardsInput) {
         EXPECT_EQ(received, (std::vector<std::uint8_t>{0xFE, 0x00, 0xA5}));
         EXPECT_EQ(port.GetCommEvent(), CommEvent::Receive);
     });
+}
+
+// Why a port does not open is said in Chinese for the usual causes; anything
+// else keeps the system's own words.
+TEST_F(MonitorTest, AFailedOpenSaysWhyInChinese) {
+    seams::PseudoTerminal board;
+    const std::string missing = "/dev/velmora-no-such-port";
+    const std::string plainFile = testing::TempDir() + "velmora-not-a-port";
+    { std::FILE* file = std::fopen(plainFile.c_str(), "w"); ASSERT_NE(file, nullptr); std::fclose(file); }
+    seams::MapSerialPorts({{2, board.DevicePath()}, {3, missing}, {4, plainFile}});
+    RunMonitor([&](DIALOG11& monitor) {
+        auto failure = [&](int port) {
+            monitor.m_comm.SetCommPort(port);
+            EXPECT_FALSE(monitor.m_comm.SetPortOpen(true)) << port;
+            return monitor.m_comm.GetErrorText();
+        };
+        EXPECT_EQ(failure(3), L"串口3（/dev/velmora-no-such-port）无法打开：设备不存在");
+
+        {
+            // Held open by another program.
+            QSerialPort holder(QString::fromStdString(board.DevicePath()));
+            ASSERT_TRUE(holder.open(QIODevice::ReadWrite));
+            const std::wstring device(board.DevicePath().begin(), board.DevicePath().end());
+            EXPECT_EQ(failure(2), L"串口2（" + device + L"）无法打开：设备正被其他程序占用");
+        }
+
+        // Not a serial device at all: the system's words.
+        const std::wstring other4 = failure(4);
+        const std::wstring head = L"串口4（" + std::wstring(plainFile.begin(), plainFile.end()) + L"）无法打开：";
+        EXPECT_EQ(other4.rfind(head, 0), 0u) << std::string(other4.begin(), other4.end());
+        EXPECT_GT(other4.size(), head.size());
+    });
+    std::remove(plainFile.c_str());
+
+    const std::pair<int, const wchar_t*> reasons[] = {
+        {ENOENT, L"设备不存在"},
+        {ENODEV, L"设备不存在"},
+        {ENXIO, L"设备不存在"},
+        {EACCES, L"没有访问权限（把用户加入 dialout 组后重新登录即可）"},
+        {EPERM, L"没有访问权限（把用户加入 dialout 组后重新登录即可）"},
+        {EBUSY, L"设备正被其他程序占用"},
+        {EIO, L"the system's words"},
+    };
+    for (const auto& [error, reason] : reasons)
+        EXPECT_EQ(SerialOpenFailureReason(error, L"the system's words"), reason) << error;
 }
 
 TEST_F(MonitorTest, ColourSquaresShowTheirChannels) {

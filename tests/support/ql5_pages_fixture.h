@@ -1,0 +1,60 @@
+#pragma once
+// The QL5E216E, QL5P4724/QL5P4738 and QL5P4741 pages inside the generation
+// tab, driven as the user drives them.
+
+#include <initializer_list>
+#include <string>
+
+#include "generation_tab_fixture.h"
+
+// Lines joined with CR LF, no line end after the last.
+inline std::wstring CrLfLines(std::initializer_list<const wchar_t*> lines) {
+    std::wstring text;
+    bool first = true;
+    for (const wchar_t* line : lines) {
+        if (!first) text += L"\r\n";
+        text += line;
+        first = false;
+    }
+    return text;
+}
+
+class Ql5PagesTest : public GenerationTabTest {
+protected:
+    // Chooses the chip and the page kind's button, as the user does first.
+    void Open(int chip, int pageButton) {
+        m_chip = chip;
+        m_pageButton = pageButton;
+        ChooseChip(chip);
+        ClickTab(pageButton);
+    }
+    // A language change brings the chip list back to its first chip, so the
+    // chip and the page are chosen again before "生成程序".
+    void Generate(int language) {
+        ChooseLanguage(language);
+        ChooseChip(m_chip);
+        ClickTab(m_pageButton);
+        ClickTab(kGenerate);
+    }
+    void GenerateC() { Generate(1); }
+    void GenerateAsm() { Generate(0); }
+    static void Click(const Dialog& page, int id) { seams::Click(page.GetDlgItem(id)); }
+    static bool Checked(const Dialog& page, int id) { return page.IsDlgButtonChecked(id) == BST_CHECKED; }
+    static bool Shown(const Dialog& page, int id) { return page.GetDlgItem(id).HasVisibleStyle(); }
+    static std::wstring Field(const Dialog& page, int id) { return page.GetDlgItemText(id); }
+    // Types into an edit and moves the focus on, so its kill-focus runs.
+    void TypeAndLeave(const Dialog& page, int id, const std::wstring& text) {
+        seams::MoveFocusTo(page.GetDlgItem(id));
+        seams::TypeText(page.GetDlgItem(id), text);
+        seams::MoveFocusTo(tab.m_chipCombo);
+    }
+    // The proposed name of a save cancelled in its dialog.
+    std::wstring ProposedName() {
+        seams::CancelNextSaveDialog();
+        ClickTab(kSave);
+        return seams::SaveDialogsShown().back().defaultName;
+    }
+
+    int m_chip = kQL5P4732;
+    int m_pageButton = kIo;
+};
