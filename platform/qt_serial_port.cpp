@@ -1,6 +1,8 @@
 #include "qt_serial_port.h"
 
+#include <linux/serial.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +17,26 @@ namespace {
 std::optional<std::map<int, std::string>>& DeviceTableOverride() {
     static std::optional<std::map<int, std::string>> devices;
     return devices;
+}
+
+std::map<std::string, int>& PortTypeAnswers() {
+    static std::map<std::string, int> answers;
+    return answers;
+}
+
+// Onboard ports: their device nodes exist whether or not a UART stands behind them.
+constexpr int kFirstOnboardPort = 1;
+constexpr int kLastOnboardPort = 32;
+constexpr int kPortTypeUnknown = 0;  // the serial driver's PORT_UNKNOWN
+
+// The port type the serial driver reports for an open device; nullopt when the
+// driver has no such notion (a pseudo-terminal, for one).
+std::optional<int> DriverPortType(const QSerialPort& port, const QString& device) {
+    const auto answer = PortTypeAnswers().find(QFile::encodeName(device).toStdString());
+    if (answer != PortTypeAnswers().end()) return answer->second;
+    serial_struct info{};
+    if (::ioctl(static_cast<int>(port.handle()), TIOCGSERIAL, &info) != 0) return std::nullopt;
+    return info.type;
 }
 
 QString DevicePath(int portNumber) { return QString::fromStdWString(SerialDeviceName(portNumber)); }
@@ -126,6 +148,9 @@ void SerialControl::Raise(CommEvent raised) {
 
 QWidget* MakeSerialControl(const ControlTemplate&, QWidget* parent) { return new SerialControl(parent); }
 
+void AnswerSerialPortType(const std::string& device, int type) { PortTypeAnswers()[device] = type; }
+void ForgetSerialPortTypeAnswers() { PortTypeAnswers().clear(); }
+
 void ReplaceSerialDeviceTable(std::optional<std::map<int, std::string>> devices) {
     DeviceTableOverride() = std::move(devices);
 }
@@ -173,7 +198,10 @@ bool SerialPortOpens(int portNumber) {
     const QString device = platform::DevicePath(portNumber);
     if (device.isEmpty()) return false;
     QSerialPort port(device);
-    const bool opens = port.open(QIODevice::ReadWrite);
+    bool opens = port.open(QIODevice::ReadWrite);
+    // An onboard port whose driver knows of no UART behind it opens, yet nothing can ever answer on it.
+    if (opens && portNumber >= platform::kFirstOnboardPort && portNumber <= platform::kLastOnboardPort)
+        opens = platform::DriverPortType(port, device) != platform::kPortTypeUnknown;
     port.close();
     return opens;
 }

@@ -46,5 +46,8 @@ QWidget* MakeSerialControl(const ControlTemplate& control, QWidget* parent);
 
 // Tests put their own devices in place of the fixed table; nullopt restores it.
 void ReplaceSerialDeviceTable(std::optional<std::map<int, std::string>> devices);
+// Tests answer for the serial driver of a device: the port type it reports.
+void AnswerSerialPortType(const std::string& device, int type);
+void ForgetSerialPortTypeAnswers();
 
 }  // namespace platform

@@ -80,6 +80,9 @@ namespace seams {
 // UnmapSerialPorts brings back the fixed table.
 void MapSerialPorts(const std::map<int, std::string>& devices);
 void UnmapSerialPorts();
+// The serial driver of this device reports this port type (0: no UART behind
+// it) instead of being asked; UnmapSerialPorts forgets every such answer.
+void ReportSerialPortType(const std::string& device, int type);
 
 // The board's end of a serial line: a pseudo-terminal whose device the
 // program opens as a serial port.

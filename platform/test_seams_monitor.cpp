@@ -22,7 +22,12 @@
 namespace seams {
 
 void MapSerialPorts(const std::map<int, std::string>& devices) { platform::ReplaceSerialDeviceTable(devices); }
-void UnmapSerialPorts() { platform::ReplaceSerialDeviceTable(std::nullopt); }
+void UnmapSerialPorts() {
+    platform::ReplaceSerialDeviceTable(std::nullopt);
+    platform::ForgetSerialPortTypeAnswers();
+}
+
+void ReportSerialPortType(const std::string& device, int type) { platform::AnswerSerialPortType(device, type); }
 
 PseudoTerminal::PseudoTerminal() {
     int slave = -1;

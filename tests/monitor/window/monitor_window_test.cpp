@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -223,6 +224,42 @@ TEST_F(MonitorTest, StartWhileRunningProbesAgain) {
         const std::vector<double> before = seams::ReadChart(monitor.m_chartTouch).series[0].y;
         Pump(150);
         EXPECT_NE(seams::ReadChart(monitor.m_chartTouch).series[0].y, before) << "the redraw goes on";
+    });
+}
+
+// Most PCs have onboard port devices that open although no UART stands behind them.
+TEST_F(MonitorTest, TheProbeSkipsOnboardPortsWithoutAUart) {
+    constexpr int kUart16550A = 4;
+    constexpr int kUnknown = 0;
+    seams::PseudoTerminal onboard1, onboard4, usb;
+    struct Case {
+        std::map<int, std::string> ports;
+        std::map<std::string, int> types;  // as the serial driver reports them
+        int found;
+    };
+    const Case cases[] = {
+        {{{1, onboard1.DevicePath()}, {4, onboard4.DevicePath()}},
+         {{onboard1.DevicePath(), kUart16550A}, {onboard4.DevicePath(), kUnknown}},
+         1},
+        {{{1, onboard1.DevicePath()}, {4, onboard4.DevicePath()}},
+         {{onboard1.DevicePath(), kUnknown}, {onboard4.DevicePath(), kUnknown}},
+         -1},
+        // Other device families exist only while a device is plugged in: never skipped.
+        {{{4, onboard4.DevicePath()}, {34, usb.DevicePath()}},
+         {{onboard4.DevicePath(), kUart16550A}, {usb.DevicePath(), kUnknown}},
+         34},
+        // A device that answers no port type at all (a pseudo-terminal) is taken.
+        {{{4, onboard4.DevicePath()}}, {}, 4},
+    };
+    RunMonitor([&](DIALOG11& monitor) {
+        for (const Case& c : cases) {
+            seams::UnmapSerialPorts();
+            seams::MapSerialPorts(c.ports);
+            for (const auto& [device, type] : c.types) seams::ReportSerialPortType(device, type);
+            EXPECT_EQ(monitor.FindSerialPort(), c.found);
+        }
+        Click(monitor, kStart);
+        EXPECT_EQ(Messages().back(), L"自动检测到串口4打开成功");
     });
 }
 
