@@ -16,7 +16,7 @@ void Button::SetCheck(int state) const {
 
 void Edit::SetReadOnly(bool readOnly) const {
     if (auto* line = qobject_cast<QLineEdit*>(m_hWnd)) line->setReadOnly(readOnly);
-    if (auto* text = dynamic_cast<platform::TextEdit*>(m_hWnd)) text->setReadOnly(readOnly);
+    if (auto* text = dynamic_cast<platform::TextEdit*>(m_hWnd.get())) text->setReadOnly(readOnly);
 }
 
 void Edit::SetSel(int start, int end) const {

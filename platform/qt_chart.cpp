@@ -143,7 +143,7 @@ void ChartCtrl::EnableRefresh(bool enable) const {
         chart->Suspend();
 }
 
-platform::ChartWidget* ChartCtrl::Chart() const { return dynamic_cast<platform::ChartWidget*>(m_hWnd); }
+platform::ChartWidget* ChartCtrl::Chart() const { return dynamic_cast<platform::ChartWidget*>(m_hWnd.get()); }
 
 void ChartAxis::SetMinMax(double minimum, double maximum) const {
     if (m_chart) m_chart->SetAxisRange(m_position, minimum, maximum);

@@ -7,8 +7,46 @@
 #include <QLineEdit>
 #include <QScreen>
 
+#include <unordered_map>
+
 #include "font.h"
 #include "qt_controls.h"
+
+namespace {
+
+// Every window a handle was made for, with the serial it got then; a window
+// leaves when it is destroyed, so a later window at the same address gets a
+// new serial and old handles do not reach it.
+std::unordered_map<const QWidget*, std::uint64_t>& LiveWindows() {
+    static std::unordered_map<const QWidget*, std::uint64_t> windows;
+    return windows;
+}
+
+}  // namespace
+
+WindowRef& WindowRef::operator=(QWidget* widget) {
+    m_widget = widget;
+    m_serial = 0;
+    if (!widget) return *this;
+    auto& live = LiveWindows();
+    const auto found = live.find(widget);
+    if (found != live.end()) {
+        m_serial = found->second;
+        return *this;
+    }
+    static std::uint64_t nextSerial = 0;
+    m_serial = ++nextSerial;
+    live.emplace(widget, m_serial);
+    QObject::connect(widget, &QObject::destroyed, [widget] { LiveWindows().erase(widget); });
+    return *this;
+}
+
+QWidget* WindowRef::get() const {
+    if (!m_widget) return nullptr;
+    const auto& live = LiveWindows();
+    const auto found = live.find(m_widget);
+    return found != live.end() && found->second == m_serial ? m_widget : nullptr;
+}
 
 int Wnd::GetDlgCtrlID() const { return platform::ControlId(m_hWnd); }
 
@@ -50,9 +88,9 @@ bool Wnd::IsWindowEnabled() const { return m_hWnd && m_hWnd->isEnabled(); }
 void Wnd::SetWindowText(const std::wstring& text) const {
     if (!m_hWnd) return;
     const QString q = QString::fromStdWString(text);
-    if (auto* edit = dynamic_cast<platform::TextEdit*>(m_hWnd))
+    if (auto* edit = dynamic_cast<platform::TextEdit*>(m_hWnd.get()))
         edit->SetExactText(text);
-    else if (auto* edit = dynamic_cast<platform::LineEdit*>(m_hWnd))
+    else if (auto* edit = dynamic_cast<platform::LineEdit*>(m_hWnd.get()))
         edit->SetTextByProgram(q);
     else if (auto* line = qobject_cast<QLineEdit*>(m_hWnd))
         line->setText(q);
@@ -70,7 +108,7 @@ void Wnd::SetWindowText(const std::wstring& text) const {
 
 std::wstring Wnd::GetWindowText() const {
     if (!m_hWnd) return {};
-    if (auto* edit = dynamic_cast<platform::TextEdit*>(m_hWnd)) return edit->ExactText();
+    if (auto* edit = dynamic_cast<platform::TextEdit*>(m_hWnd.get())) return edit->ExactText();
     if (auto* line = qobject_cast<QLineEdit*>(m_hWnd)) return line->text().toStdWString();
     if (auto* combo = qobject_cast<QComboBox*>(m_hWnd)) return combo->currentText().toStdWString();
     if (auto* button = qobject_cast<QAbstractButton*>(m_hWnd)) return button->text().toStdWString();

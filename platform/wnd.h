@@ -3,6 +3,7 @@
 // them (by numeric id inside their dialog). A Wnd is a cheap, copyable handle;
 // the window itself belongs to the dialog that created it.
 
+#include <cstdint>
 #include <string>
 
 #include "types.h"
@@ -10,15 +11,32 @@
 class QWidget;
 class Font;
 
+// A reference to a window that knows when the window is gone: it then reads
+// as null, so a handle kept after its dialog closed does nothing instead of
+// touching freed memory.
+class WindowRef {
+public:
+    WindowRef() = default;
+    WindowRef(QWidget* widget) { *this = widget; }  // NOLINT: stands for a plain pointer
+    WindowRef& operator=(QWidget* widget);
+    QWidget* get() const;
+    operator QWidget*() const { return get(); }  // NOLINT
+    QWidget* operator->() const { return get(); }
+
+private:
+    QWidget* m_widget = nullptr;
+    std::uint64_t m_serial = 0;
+};
+
 class Wnd {
 public:
     Wnd() = default;
     explicit Wnd(QWidget* widget) : m_hWnd(widget) {}
 
     QWidget* GetSafeHwnd() const { return m_hWnd; }
-    bool IsNull() const { return m_hWnd == nullptr; }
-    explicit operator bool() const { return m_hWnd != nullptr; }
-    bool operator==(const Wnd& other) const { return m_hWnd == other.m_hWnd; }
+    bool IsNull() const { return m_hWnd.get() == nullptr; }
+    explicit operator bool() const { return m_hWnd.get() != nullptr; }
+    bool operator==(const Wnd& other) const { return m_hWnd.get() == other.m_hWnd.get(); }
 
     // Binds this handle to another window (DDX_Control).
     void Attach(const Wnd& other) { m_hWnd = other.m_hWnd; }
@@ -53,7 +71,8 @@ public:
     void Invalidate() const;
 
 protected:
-    QWidget* m_hWnd = nullptr;
+    // Null once the window is gone: every call on such a handle does nothing.
+    WindowRef m_hWnd;
 };
 
 // The control or window that holds the keyboard focus; a null handle when the

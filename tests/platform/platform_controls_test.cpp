@@ -322,6 +322,63 @@ TEST(ModalLoop, RunsNestedModalDialogsAndEndsThemAtOnce) {
     EXPECT_EQ(again.DoModal(), IDOK);
 }
 
+// Handles bound in a modal dialog outlive its windows: once the windows are
+// gone every call on them does nothing (and touches no freed memory).
+TEST(SafeHandles, HandlesOfClosedDialogsDoNothing) {
+    seams::Reset();
+    class Bound : public Dialog {
+    public:
+        Bound() : Dialog(9002) {}
+        void DoDataExchange(DataExchange& dx) override {
+            DDX_Control(dx, IDOK, ok);
+            DDX_Control(dx, 200, nested);
+        }
+        Button ok, nested;
+    } modal;
+    seams::OnNextModal([](Dialog& d) { seams::Click(d.GetDlgItem(IDOK)); });
+    ASSERT_EQ(modal.DoModal(), IDOK);
+
+    ComboBox combo;
+    TabCtrl tab;
+    {
+        ProbeDialog page;
+        page.Create(9001, seams::HostWindow());
+        combo = page.ComboAt(109);
+        tab = TabCtrl(page.GetDlgItem(111).GetSafeHwnd());
+        ASSERT_FALSE(combo.IsNull());
+    }
+    for (const Wnd* handle : std::initializer_list<const Wnd*>{&modal.ok, &modal.nested, &combo, &tab, &modal}) {
+        EXPECT_TRUE(handle->IsNull());
+        EXPECT_EQ(handle->GetSafeHwnd(), nullptr);
+        handle->SetWindowText(L"x");
+        EXPECT_EQ(handle->GetWindowText(), L"");
+        handle->ShowWindow(SW_SHOW);
+        handle->EnableWindow(true);
+        handle->MoveWindow(1, 2, 3, 4);
+        handle->SetFocus();
+        handle->Invalidate();
+        EXPECT_FALSE(handle->IsWindowVisible());
+        EXPECT_FALSE(handle->IsWindowEnabled());
+        EXPECT_EQ(handle->GetDlgCtrlID(), 0);
+        EXPECT_TRUE(handle->GetDlgItem(1).IsNull());
+        EXPECT_TRUE(handle->GetParent().IsNull());
+        EXPECT_EQ(handle->GetClientRect().Width(), 0);
+    }
+    modal.ok.SetCheck(BST_CHECKED);
+    EXPECT_EQ(modal.ok.GetCheck(), BST_UNCHECKED);
+    EXPECT_EQ(combo.AddString(L"a"), -1);
+    EXPECT_EQ(combo.GetCount(), 0);
+    EXPECT_EQ(combo.GetCurSel(), -1);
+    EXPECT_EQ(combo.DeleteString(0), -1);
+    EXPECT_EQ(tab.InsertItem(0, L"a"), -1);
+    EXPECT_EQ(tab.GetCurSel(), -1);
+    // A window made later, maybe at the same address, is not reached either.
+    ProbeDialog later;
+    later.Create(9001, seams::HostWindow());
+    EXPECT_TRUE(combo.IsNull());
+    EXPECT_FALSE(later.ComboAt(109).IsNull());
+}
+
 // Group boxes and statics only draw: a click where they lie over a control
 // reaches the control, as it would on the desktop whatever the template order.
 TEST(HitTesting, GroupBoxesAndStaticsLetClicksThrough) {
