@@ -7,6 +7,7 @@
 #include <string>
 
 #include "configuration_page.h"
+#include "first_series_programs.h"
 
 extern std::uint8_t g_bDemoLangC;          // language of the last program: 1 C, 0 assembler
 extern std::wstring g_strDemoFileText;     // the last program with LF line ends

@@ -1,10 +1,60 @@
 #pragma once
-// TCC timer page of the first series. Its settings and generators are still to come: it shows an
-// empty text edit and ignores generate and save.
+// TCC timer page of the first series: a calculator turns a time in
+// microseconds into the TCC prescaler and reload value, kept as the shared
+// TCC texts that the complete programs also print.
+
+#include <cstdint>
+#include <string>
 
 #include "configuration_page.h"
+#include "controls.h"
+#include "generated_text.h"
+
+extern int g_nTccClockIndex;    // clock index of the last calculation, initially 0
+extern int g_nTccDividerIndex;  // divider index of the last calculation, initially 3
+extern int g_nTccPrescaleCode;  // log2 of the prescaler of the last in-range calculation, initially 1
+extern std::uint8_t g_bTccLangC;
+
+// Clock in MHz and divider of the first-series clock and divider lists
+// ("8M", "1M", "910K"; "32 Clock" to "2 Clock"); no selection counts as the last.
+double FirstSeriesClockMHz(int clockIndex);
+double FirstSeriesDivider(int dividerIndex);
+// Both lists as the combos show them.
+void FillFirstSeriesClockCombos(const ComboBox& clock, const ComboBox& divider);
+
+struct TccCalculation {
+    bool inRange = false;  // false: even prescaler 256 leaves more than 256 counts
+    int prescaler = 0;     // 2 to 256
+    int code = 0;          // log2 of the prescaler
+    int reload = 0;        // 256 - counts, truncated
+    bool approximate = false;
+    std::wstring reloadText;  // what the reload display shows
+};
+TccCalculation CalculateTcc(int timeUs, int clockIndex, int dividerIndex);
+
+// The TCC_Init routine; the C head may carry the default-text remark.
+GeneratedText TccCText(const std::wstring& head, const std::wstring& prescaleHex, const std::wstring& valueHex);
+GeneratedText TccAsmText(const std::wstring& prescaleHex, const std::wstring& valueHex);
 
 class DIALOG4 : public ConfigurationPage {
 public:
-    DIALOG4() : ConfigurationPage(139, 1084) {}
+    DIALOG4();
+
+    void OnGenerateC() override;
+    void OnGenerateAsm() override;
+    void OnSaveAs() override;
+
+    void OnKillFocusTime();
+    void OnCalcTcc();
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(DataExchange& dx) override;
+
+private:
+    Edit m_textEdit;
+    Edit m_timeEdit;
+    ComboBox m_clockCombo;
+    ComboBox m_dividerCombo;
+    Edit m_reloadEdit;
 };
