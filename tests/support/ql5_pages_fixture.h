@@ -6,6 +6,7 @@
 #include <string>
 
 #include "generation_tab_fixture.h"
+#include "text.h"
 
 // Lines joined with CR LF, no line end after the last.
 inline std::wstring CrLfLines(std::initializer_list<const wchar_t*> lines) {
