@@ -1,9 +1,10 @@
 #pragma once
-// Complete programs of the QL5E216E, QL5P4724/QL5P4738 and QL5P4741 pages are
-// line tables: fixed lines, and lines that carry one register image as two
-// upper-case hex digits between a fixed head and tail. Each program is built
-// twice side by side: the edit text (CR LF line ends) and the file text (LF
-// line ends) that the download writes; a few lines differ between the two.
+// Complete programs as line tables: fixed lines, and lines that carry one
+// register image as two upper-case hex digits between a fixed head and tail.
+// The images come from a struct of plain values (the generator's input), so a
+// program is a pure function of it. Each program is built twice side by side:
+// the edit text (CR LF line ends) and the file text (LF line ends) that the
+// download writes; a line may give the file text its own head or tail.
 
 #include <span>
 #include <string>
