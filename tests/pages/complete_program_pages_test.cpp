@@ -111,6 +111,16 @@ TEST_F(GenerationTabTest, CompleteProgramsAfterStartUp) {
                            {L"Contw", L"3F"}, {L"Tc0c", L"00"}});
     c.replace(c.find(L";\t\t\t\t" + kReloadComment), 5, L";\t\t\t");  // the edit's reload line
     EXPECT_EQ(tab.m_ql5p4741Demo.GetText(), c);
+
+    // The QL5P4724 PWM page switches its PWM on at start-up.
+    ChooseLanguage(0);
+    ChooseChip(kQL5P4724);
+    ClickTab(kComplete);
+    EXPECT_EQ(tab.m_ql5p4724Demo.GetText(),
+              Fill(golden::kQL5P4724Assembler,
+                   {{L"Contw", L"00"}, {L"Tcc", L"00"}, {L"Port6", L"00"}, {L"P6cr", L"00"}, {L"Phcr", L"3F"},
+                    {L"Pdcr0", L"30"}, {L"Pdcr1", L"F0"}, {L"Pwmcon", L"08"}, {L"Period", L"00"},
+                    {L"Duty", L"00"}, {L"Prdch", L"00"}}));
 }
 
 TEST_F(GenerationTabTest, QL5E216ECompleteProgramPrintsEachImageOfThePages) {
