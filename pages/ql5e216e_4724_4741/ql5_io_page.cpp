@@ -29,8 +29,10 @@ void Ql5IoPage::OnPinOutput(int group) {
     Show(group, kPullUp, false);
     Show(group, kPullDown, false);
     IoBit{m_setup.direction, 1 << pin.bit}.Set(false);
-    pin.up.Set(true);
-    pin.down.Set(true);
+    if (!m_setup.outputKeepsPulls) {
+        pin.up.Set(true);
+        pin.down.Set(true);
+    }
     flags.pullUp = 0;
     flags.pullDown = 0;
     if (m_setup.outputClearsLevel) {

@@ -40,6 +40,9 @@ struct IoPageSetup {
     // radio group there) and 输入 keeps the level. The other pages: 输入 clears
     // the level and 输出 leaves it.
     bool outputClearsLevel;
+    // QL5PT2171: 输出 leaves the pull bits as they are (a pull enabled while
+    // the pin was an input stays enabled in the images).
+    bool outputKeepsPulls = false;
 };
 
 class Ql5IoPage : public ConfigurationPage {

@@ -1,11 +1,10 @@
 #include "ql5pt2171_touch.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "program_state.h"
 #include "shared_state.h"
-#include "shell.h"
+#include "page_files.h"
 #include "text.h"
 
 int g_bTouchEnTk0 = 0;
@@ -84,16 +83,6 @@ std::wstring OneLine(std::wstring text) {
     text.erase(std::remove_if(text.begin(), text.end(), [](wchar_t c) { return c == L'\r' || c == L'\n'; }),
                text.end());
     return text;
-}
-
-// Writes the configuration file into its template folder; a file that cannot
-// be written is reported once, like a failed save.
-void WriteConfigFile(const Wnd& owner, const std::wstring& folder, const std::wstring& name,
-                     const std::wstring& fileText) {
-    const std::filesystem::path file = ToPath(folder) / ToPath(name);
-    std::wstring reason;
-    if (!WriteCp936File(file, fileText, LineEnds::LfToCrLf, &reason))
-        ShowMessageBox(owner, L"保存失败！\n" + FromPath(file) + L"\n" + reason, L"Tip", MB_OK | MB_ICONERROR);
 }
 
 }  // namespace
@@ -182,8 +171,9 @@ void QL5PT2171TOUCH::Generate(bool c) {
     SetText(text);
     g_bTouchLangC = c ? 1 : 0;
     g_strTouchCfgFileText = text.FileText();
-    WriteConfigFile(*this, c ? kTouchConfigHeaderFolder : kTouchConfigIncludeFolder,
+    // A file that cannot be written is reported once, like a failed save.
+    WriteTemplateFolderFile(*this, c ? kTouchConfigHeaderFolder : kTouchConfigIncludeFolder,
                             c ? kTouchConfigHeaderName : kTouchConfigIncludeName, g_strTouchCfgFileText);
 }
 
-void QL5PT2171TOUCH::OnSaveAs() { SaveText(g_bTouchLangC ? kTouchConfigHeaderName : kTouchConfigIncludeName); }
+void QL5PT2171TOUCH::OnSaveAs() { SaveByLanguage(g_bTouchLangC, kTouchConfigHeaderName, kTouchConfigIncludeName); }
