@@ -282,6 +282,9 @@ QSize FixedTabBar::tabSizeHint(int index) const {
 TabControl::TabControl(QWidget* parent) : QWidget(parent), m_bar(new FixedTabBar(this)) {
     m_bar->setDrawBase(false);
     m_bar->setExpanding(false);
+    // A Windows tab control takes the focus on a click, so the kill-focus of
+    // the control that had it runs before the selection change.
+    m_bar->setFocusPolicy(Qt::ClickFocus);
     m_bar->hide();
     connect(m_bar, &QTabBar::currentChanged, this, [this] {
         if (!m_programmatic) Notify(this, TCN_SELCHANGE);

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QUrl>
 
 #include "seam_state.h"
@@ -62,15 +64,60 @@ std::optional<std::wstring> ShowSaveFileDialog(const SaveFileRequest& request) {
     return QDir::toNativeSeparators(dialog.selectedFiles().first()).toStdWString();
 }
 
+namespace {
+
+// A box holds the focus while it is open; when it closes, the window that was
+// active gets it back, with the focus on the control that last had it, as on
+// Windows. Done here rather than left to the window manager so it happens the
+// same way everywhere, also headless.
+class FocusReturns {
+public:
+    FocusReturns() : m_window(QApplication::activeWindow()) {}
+    ~FocusReturns() {
+        if (!m_window || !m_window->isVisible()) return;
+        QApplication::setActiveWindow(m_window);
+        m_window->activateWindow();
+    }
+    FocusReturns(const FocusReturns&) = delete;
+    FocusReturns& operator=(const FocusReturns&) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+};
+
+// Under test, where no box is shown: a window that takes the focus in the
+// box's place while it is "open", so the focused control's kill-focus runs
+// as it would for the user.
+void FocusStandInBox() {
+    static QWidget* standIn = [] {
+        auto* window = new QWidget(nullptr, Qt::Dialog);
+        window->setWindowTitle(QStringLiteral("message box"));
+        window->resize(120, 40);
+        auto* button = new QPushButton(QStringLiteral("OK"), window);
+        button->setFocusPolicy(Qt::StrongFocus);
+        window->setFocusProxy(button);
+        return window;
+    }();
+    // Activated at once, never shown: nothing queued can activate it later.
+    QApplication::setActiveWindow(standIn);
+}
+
+}  // namespace
+
 int ShowMessageBox(const Wnd& owner, const std::wstring& text, const std::wstring& caption, unsigned type) {
     auto& seam = seams::detail::Get();
     if (seam.active) {
         seam.messageBoxes.push_back({text, caption, type});
-        if (seam.messageBoxAnswers.empty()) return FirstButtonResult(type);
-        const int answer = seam.messageBoxAnswers.front();
-        seam.messageBoxAnswers.pop_front();
+        int answer = FirstButtonResult(type);
+        if (!seam.messageBoxAnswers.empty()) {
+            answer = seam.messageBoxAnswers.front();
+            seam.messageBoxAnswers.pop_front();
+        }
+        FocusReturns focusReturns;
+        FocusStandInBox();
         return answer;
     }
+    FocusReturns focusReturns;
     QMessageBox box(owner.GetSafeHwnd() ? owner.GetSafeHwnd()->window() : nullptr);
     box.setWindowTitle(QString::fromStdWString(caption));
     box.setText(QString::fromStdWString(text));

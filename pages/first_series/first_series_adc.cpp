@@ -105,4 +105,4 @@ void DIALOG1::OnGenerateAsm() {
     g_bAdcLangC = 0;
 }
 
-void DIALOG1::OnSaveAs() { SaveText(g_bAdcLangC ? L"ADC_Init.c" : L"ADC_Init.asm"); }
+void DIALOG1::OnSaveAs() { SaveByLanguage(g_bAdcLangC, L"ADC_Init.c", L"ADC_Init.asm"); }

@@ -1,8 +1,5 @@
 #include "first_series_pwm.h"
 
-#include <climits>
-#include <cmath>
-
 #include "first_series_tcc.h"
 #include "program_state.h"
 #include "shared_state.h"
@@ -36,38 +33,14 @@ const wchar_t* const kHead = L"//请输入和计算值，否则程序为默认�
 const wchar_t* const kApprox = L"大约";
 }  // namespace
 
-std::optional<PwmPeriodCalculation> CalculatePwmPeriod(int periodUs, int clockIndex, int dividerIndex) {
-    const double product = periodUs * FirstSeriesClockMHz(clockIndex) / FirstSeriesDivider(dividerIndex);
-    const double truncated = std::trunc(product);
-    if (!(truncated >= INT_MIN && truncated <= INT_MAX)) return std::nullopt;
-    const int count = static_cast<int>(truncated);
-    PwmPeriodCalculation result;
-    result.reg = count;
-    if (count >= 256)
-        while (result.reg >= 256) {
-            result.divider *= 2;
-            result.reg = count / result.divider;
-        }
-    result.approximate = product != count;
-    return result;
+std::optional<PeriodResult> CalculatePwmPeriod(int periodUs, int clockIndex, int dividerIndex) {
+    return CalculatePeriod(periodUs, kClocks8M1M910K.At(clockIndex), kDividers32To2.At(dividerIndex), 256);
 }
 
-int Dialog5PrescalerNibble(int divider) {
-    switch (divider) {
-        case 1: return 0x0;
-        case 2: return 0x8;
-        case 4: return 0x9;
-        case 8: return 0xA;
-        case 16: return 0xB;
-        case 32: return 0xC;
-        case 64: return 0xD;
-        case 128: return 0xE;
-        default: return 0xF;
-    }
-}
+int Dialog5PrescalerNibble(int divider) { return PwmPrescalerNibble(divider).value_or(0xF); }
 
-std::wstring PwmPeriodRegisterText(const PwmPeriodCalculation& result, bool rightAligned) {
-    return (result.approximate ? kApprox : L"") + Format(rightAligned ? L"%5d" : L"%d", result.reg);
+std::wstring PwmPeriodRegisterText(const PeriodResult& result, bool rightAligned) {
+    return ApproxText(result.value, result.inexact, rightAligned ? L"%5d" : L"%d");
 }
 
 std::wstring PwmPeriodOperand(const std::wstring& display) {
@@ -136,8 +109,7 @@ bool DIALOG5::OnInitDialog() {
     m_hzEdit.SetWindowText(L"5000");
     m_usEdit.SetWindowText(L"200");
     for (const Edit* duty : {&m_pdc1Edit, &m_pdc2Edit, &m_pdc3Edit}) duty->SetWindowText(L"0");
-    g_nClockIndex = m_clockCombo.GetCurSel();
-    g_nDividerIndex = m_dividerCombo.GetCurSel();
+    StoreCalculatorIndexes(m_clockCombo.GetCurSel(), m_dividerCombo.GetCurSel());
     FormatPwmCon();
     SetText(PwmCText(std::wstring(L"//当前为默认初始化程序\r\n") + kHead + L"\r\nvoid PWM_Init(){", Texts()));
     g_bPwmLangC = 1;
@@ -158,11 +130,10 @@ void DIALOG5::OnTogglePwm2() { Toggle(kPwm2, g_bPwm2On, 0x20); }
 void DIALOG5::OnTogglePwm1() { Toggle(kPwm1, g_bPwm1On, 0x10); }
 
 void DIALOG5::CalculatePeriod(bool rightAligned) {
-    g_nClockIndex = m_clockCombo.GetCurSel();
-    g_nDividerIndex = m_dividerCombo.GetCurSel();
+    StoreCalculatorIndexes(m_clockCombo.GetCurSel(), m_dividerCombo.GetCurSel());
     const auto result = CalculatePwmPeriod(WToI(m_usEdit.GetWindowText()), g_nClockIndex, g_nDividerIndex);
     if (!result) return;  // beyond any register: the results stay as they are
-    m_pwmDividerEdit.SetWindowText(Format(L"%d", result->divider));
+    m_pwmDividerEdit.SetWindowText(Format(L"%d", result->prescaler));
     m_prdEdit.SetWindowText(PwmPeriodRegisterText(*result, rightAligned));
 }
 
@@ -171,15 +142,14 @@ void DIALOG5::OnCalcPeriod() { CalculatePeriod(false); }
 void DIALOG5::OnKillFocusHz() {
     if (GetFocus() == m_hzEdit) return;
     // A frequency of 0 has no period: the period field keeps its value.
-    const int hz = WToI(m_hzEdit.GetWindowText());
-    if (hz != 0) m_usEdit.SetWindowText(Format(L"%d", 1000000 / hz));
+    if (const auto us = PeriodFrequency(WToI(m_hzEdit.GetWindowText()))) m_usEdit.SetWindowText(Format(L"%d", *us));
     CalculatePeriod(false);
 }
 
 void DIALOG5::OnKillFocusUs() {
     if (GetFocus() == m_usEdit) return;
-    const int us = WToI(m_usEdit.GetWindowText());
-    if (us != 0) m_hzEdit.SetWindowText(Format(L"%d", 1000000 / us));
+    // A period of 0 has no frequency: the frequency field keeps its value.
+    if (const auto hz = PeriodFrequency(WToI(m_usEdit.GetWindowText()))) m_hzEdit.SetWindowText(Format(L"%d", *hz));
     CalculatePeriod(true);
 }
 
@@ -189,8 +159,7 @@ void DIALOG5::FormatPwmCon() {
 }
 
 void DIALOG5::TakeSettings() {
-    g_nClockIndex = m_clockCombo.GetCurSel();
-    g_nDividerIndex = m_dividerCombo.GetCurSel();
+    StoreCalculatorIndexes(m_clockCombo.GetCurSel(), m_dividerCombo.GetCurSel());
     g_nPwmCon = (g_nPwmCon & 0xF0) | Dialog5PrescalerNibble(WToI(m_pwmDividerEdit.GetWindowText()));
     g_strPwmPrd = PwmPeriodOperand(m_prdEdit.GetWindowText());
     g_strPwmPdc1 = m_pdc1Edit.GetWindowText();
@@ -216,4 +185,4 @@ void DIALOG5::OnGenerateAsm() {
     g_bPwmLangC = 0;
 }
 
-void DIALOG5::OnSaveAs() { SaveText(g_bPwmLangC ? L"PWM_Init.c" : L"PWM_Init.asm"); }
+void DIALOG5::OnSaveAs() { SaveByLanguage(g_bPwmLangC, L"PWM_Init.c", L"PWM_Init.asm"); }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "calculator.h"
 #include "configuration_page.h"
 #include "controls.h"
 #include "generated_text.h"
@@ -18,19 +19,16 @@ extern std::wstring g_strPwmPdc1, g_strPwmPdc2, g_strPwmPdc3;
 extern std::wstring g_strPwmConHigh, g_strPwmConLow;
 extern std::uint8_t g_bPwmLangC;
 
-struct PwmPeriodCalculation {
-    int divider = 1;        // PWM divider, a power of two
-    int reg = 0;            // period register value
-    bool approximate = false;  // the count had a fraction
-};
 // Period (µs) at the clock and divider of the lists to the period register
-// and PWM divider; nothing when the count leaves the int range.
-std::optional<PwmPeriodCalculation> CalculatePwmPeriod(int periodUs, int clockIndex, int dividerIndex);
-// Bits 3-0 of PWMCON for the divider text of the calculator.
+// (value) and PWM divider (prescaler); nothing when the count leaves the int
+// range: the result fields then keep their values.
+std::optional<PeriodResult> CalculatePwmPeriod(int periodUs, int clockIndex, int dividerIndex);
+// Bits 3-0 of PWMCON for the divider text of the calculator (0xF for any
+// divider the table lacks).
 int Dialog5PrescalerNibble(int divider);
 // The period-register display: "%d" or, on leaving the period edit, "%5d",
 // behind "大约" when the count had a fraction.
-std::wstring PwmPeriodRegisterText(const PwmPeriodCalculation& result, bool rightAligned);
+std::wstring PwmPeriodRegisterText(const PeriodResult& result, bool rightAligned);
 // The period register's text as generated code takes it: the display
 // without its "大约" mark.
 std::wstring PwmPeriodOperand(const std::wstring& display);

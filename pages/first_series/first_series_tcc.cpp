@@ -1,7 +1,6 @@
 #include "first_series_tcc.h"
 
-#include <cmath>
-
+#include "calculator.h"
 #include "program_state.h"
 #include "shared_state.h"
 #include "text.h"
@@ -26,24 +25,6 @@ const wchar_t* const kHead = L"//请输入和计算值，否则程序为默认�
 std::wstring PrescaleHex(int code) { return Format(L"%X", code - 1); }
 }  // namespace
 
-double FirstSeriesClockMHz(int clockIndex) {
-    switch (clockIndex) {
-        case 0: return 8.0;
-        case 1: return 1.0;
-        default: return 0.91;
-    }
-}
-
-double FirstSeriesDivider(int dividerIndex) {
-    switch (dividerIndex) {
-        case 0: return 32;
-        case 1: return 16;
-        case 2: return 8;
-        case 3: return 4;
-        default: return 2;
-    }
-}
-
 void FillFirstSeriesClockCombos(const ComboBox& clock, const ComboBox& divider) {
     for (const wchar_t* item : {L"8M", L"1M", L"910K"}) clock.AddString(item);
     for (const wchar_t* item : {L"32 Clock", L"16 Clock", L"8 Clock", L"4 Clock", L"2 Clock"}) divider.AddString(item);
@@ -51,21 +32,15 @@ void FillFirstSeriesClockCombos(const ComboBox& clock, const ComboBox& divider) 
 
 TccCalculation CalculateTcc(int timeUs, int clockIndex, int dividerIndex) {
     TccCalculation result;
-    const double x = (timeUs / FirstSeriesDivider(dividerIndex)) * FirstSeriesClockMHz(clockIndex);
-    long long p = 2;
-    int k = 1;
-    double y = x * 0.5;
-    while (y > 256) {
-        p *= 2;
-        ++k;
-        y = x / static_cast<double>(p);
-    }
-    if (p > 256) return result;
+    // Counts of the time, dividing first.
+    const double ticks = (timeUs / kDividers32To2.At(dividerIndex)) * kClocks8M1M910K.At(clockIndex);
+    const ReloadResult found = SearchReload(ticks);
+    if (!found.reload) return result;
     result.inRange = true;
-    result.prescaler = static_cast<int>(p);
-    result.code = k;
-    result.reload = static_cast<int>(256 - y);
-    result.approximate = y - std::trunc(y) > 0;
+    result.prescaler = found.prescaler;
+    result.code = found.exponent;
+    result.reload = *found.reload;
+    result.approximate = found.inexact;
     result.reloadText = Format(L"%d ( 0X%X )  ", result.reload, result.reload);
     if (result.approximate) result.reloadText += L"    较接近值";
     return result;
@@ -159,4 +134,4 @@ void DIALOG4::OnGenerateAsm() {
     g_bTccLangC = 0;
 }
 
-void DIALOG4::OnSaveAs() { SaveText(g_bTccLangC ? L"TCC_Init.c" : L"TCC_Init.asm"); }
+void DIALOG4::OnSaveAs() { SaveByLanguage(g_bTccLangC, L"TCC_Init.c", L"TCC_Init.asm"); }

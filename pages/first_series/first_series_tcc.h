@@ -15,11 +15,8 @@ extern int g_nTccDividerIndex;  // divider index of the last calculation, initia
 extern int g_nTccPrescaleCode;  // log2 of the prescaler of the last in-range calculation, initially 1
 extern std::uint8_t g_bTccLangC;
 
-// Clock in MHz and divider of the first-series clock and divider lists
-// ("8M", "1M", "910K"; "32 Clock" to "2 Clock"); no selection counts as the last.
-double FirstSeriesClockMHz(int clockIndex);
-double FirstSeriesDivider(int dividerIndex);
-// Both lists as the combos show them.
+// The first-series clock and divider lists ("8M", "1M", "910K"; "32 Clock"
+// to "2 Clock") as the combos show them.
 void FillFirstSeriesClockCombos(const ComboBox& clock, const ComboBox& divider);
 
 struct TccCalculation {

@@ -126,7 +126,7 @@ void DIALOG2::OnGenerateAsm() {
     g_bIo2LangC = 0;
 }
 
-void DIALOG2::OnSaveAs() { SaveText(g_bIo2LangC ? L"QL5P2157IO_Init.c" : L"QL5P2157IO_Init.asm"); }
+void DIALOG2::OnSaveAs() { SaveByLanguage(g_bIo2LangC, L"QL5P2157IO_Init.c", L"QL5P2157IO_Init.asm"); }
 
 void DIALOG2::OnPinOutput(Io2Pin pin) {
     const PinRow& row = kPins[pin];

@@ -1,8 +1,5 @@
 #include "ql5p2157_pwm.h"
 
-#include <climits>
-#include <cmath>
-
 #include "first_series_tcc.h"
 #include "program_state.h"
 #include "shared_state.h"
@@ -47,37 +44,14 @@ int ChannelOfIpwm(int buttonId) {
 std::wstring Digit(int n) { return std::wstring(1, static_cast<wchar_t>(L'0' + n)); }
 }  // namespace
 
-int Pwm2157DividerCode(int divider) {
-    switch (divider) {
-        case 2: return 0x8;
-        case 4: return 0x9;
-        case 8: return 0xA;
-        case 16: return 0xB;
-        case 32: return 0xC;
-        case 64: return 0xD;
-        case 128: return 0xE;
-        case 256: return 0xF;
-        default: return 0x0;
-    }
-}
+int Pwm2157DividerCode(int divider) { return PwmPrescalerNibble(divider).value_or(0x0); }
 
 Pwm2157ChannelImage Pwm2157Channel(int period, int duty) {
     return {((period >> 4) & 0xF0) + ((duty >> 8) & 0x0F), period, duty};
 }
 
-std::optional<Pwm2157Calculation> CalculatePwm2157(int periodUs, int clockIndex, int dividerIndex) {
-    const double exact = periodUs * FirstSeriesClockMHz(clockIndex) / FirstSeriesDivider(dividerIndex);
-    const double truncated = std::trunc(exact);
-    if (!(truncated >= INT_MIN && truncated <= INT_MAX)) return std::nullopt;
-    Pwm2157Calculation result;
-    const int count = static_cast<int>(truncated);
-    result.count = count;
-    while (result.count >= 256) {
-        result.divider *= 2;
-        result.count = count / result.divider;
-    }
-    result.approximate = exact != count;
-    return result;
+std::optional<PeriodResult> CalculatePwm2157(int periodUs, double clockMHz, double divider) {
+    return CalculatePeriod(periodUs, clockMHz, divider, 256);
 }
 
 GeneratedText Pwm2157CText(const int (&con)[5], const Pwm2157ChannelImage (&channels)[5]) {
@@ -161,28 +135,25 @@ void QL5P2157PWM::OnSelectIpwm(int buttonId) {
 }
 
 void QL5P2157PWM::Calculate() {
-    g_nClockIndex = m_clockCombo.GetCurSel();
-    g_nDividerIndex = m_dividerCombo.GetCurSel();
-    g_dClockMHz = FirstSeriesClockMHz(g_nClockIndex);
-    g_dDivider = FirstSeriesDivider(g_nDividerIndex);
-    const auto result = CalculatePwm2157(WToI(m_usEdit.GetWindowText()), g_nClockIndex, g_nDividerIndex);
+    const ClockDivider taken =
+        TakeClockAndDivider(m_clockCombo.GetCurSel(), m_dividerCombo.GetCurSel(), kClocks8M1M910K, kDividers32To2);
+    const auto result = CalculatePwm2157(WToI(m_usEdit.GetWindowText()), taken.clockMHz, taken.divider);
     if (!result) return;  // beyond any register: the results stay as they are
-    SetDlgItemText(kDividerResultEdit, Format(L"%d", result->divider));
-    SetDlgItemText(kCountEdit, (result->approximate ? L"大约" : L"") + Format(L"%d", result->count));
+    SetDlgItemText(kDividerResultEdit, Format(L"%d", result->prescaler));
+    SetDlgItemText(kCountEdit, ApproxText(result->value, result->inexact));
 }
 
 void QL5P2157PWM::OnKillFocusUs() {
     if (GetFocus() == m_usEdit) return;
     // A period of 0 has no frequency: the frequency field keeps its value.
-    const int us = WToI(m_usEdit.GetWindowText());
-    if (us != 0) SetDlgItemText(kHzEdit, Format(L"%d", 1000000 / us));
+    if (const auto hz = PeriodFrequency(WToI(m_usEdit.GetWindowText()))) SetDlgItemText(kHzEdit, Format(L"%d", *hz));
     Calculate();
 }
 
 void QL5P2157PWM::OnKillFocusHz() {
     if (GetFocus() == GetDlgItem(kHzEdit)) return;
-    const int hz = WToI(GetDlgItemText(kHzEdit));
-    if (hz != 0) m_usEdit.SetWindowText(Format(L"%d", 1000000 / hz));
+    // A frequency of 0 has no period: the period field keeps its value.
+    if (const auto us = PeriodFrequency(WToI(GetDlgItemText(kHzEdit)))) m_usEdit.SetWindowText(Format(L"%d", *us));
     Calculate();
 }
 
@@ -208,4 +179,4 @@ void QL5P2157PWM::OnGenerateAsm() {
     g_bPwm2157LangC = 0;
 }
 
-void QL5P2157PWM::OnSaveAs() { SaveText(g_bPwm2157LangC ? L"QL5P2157PWM_Init.c" : L"QL5P2157PWM_Init.asm"); }
+void QL5P2157PWM::OnSaveAs() { SaveByLanguage(g_bPwm2157LangC, L"QL5P2157PWM_Init.c", L"QL5P2157PWM_Init.asm"); }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "calculator.h"
 #include "configuration_page.h"
 #include "controls.h"
 #include "first_series_programs.h"
@@ -21,14 +22,10 @@ int Pwm2157DividerCode(int divider);
 // The channel's three registers from its period and duty counts as typed.
 Pwm2157ChannelImage Pwm2157Channel(int period, int duty);
 
-struct Pwm2157Calculation {
-    int divider = 1;
-    int count = 0;
-    bool approximate = false;
-};
-// Period (µs) at the clock and divider of the lists to a count below 256 and
-// its divider; nothing when the count leaves the int range.
-std::optional<Pwm2157Calculation> CalculatePwm2157(int periodUs, int clockIndex, int dividerIndex);
+// Period (µs) at the clock and divider (MHz and clocks) to a count below 256
+// (value) and its divider (prescaler); nothing when the count leaves the int
+// range: the result fields then keep their values.
+std::optional<PeriodResult> CalculatePwm2157(int periodUs, double clockMHz, double divider);
 
 GeneratedText Pwm2157CText(const int (&con)[5], const Pwm2157ChannelImage (&channels)[5]);
 GeneratedText Pwm2157AsmText(const int (&con)[5], const Pwm2157ChannelImage (&channels)[5]);

@@ -103,9 +103,9 @@ TEST(FirstSeriesPwm, PeriodCalculatorWorkedExamples) {
     for (const Case& c : cases) {
         const auto r = CalculatePwmPeriod(c.period, c.clock, c.divider);
         ASSERT_TRUE(r) << c.period;
-        EXPECT_EQ(r->divider, c.expectedDivider) << c.period;
-        EXPECT_EQ(r->reg, c.reg) << c.period;
-        EXPECT_EQ(r->approximate, c.approximate) << c.period;
+        EXPECT_EQ(r->prescaler, c.expectedDivider) << c.period;
+        EXPECT_EQ(r->value, c.reg) << c.period;
+        EXPECT_EQ(r->inexact, c.approximate) << c.period;
         EXPECT_EQ(PwmPeriodRegisterText(*r, false), c.plain);
         EXPECT_EQ(PwmPeriodRegisterText(*r, true), c.aligned);
     }
@@ -159,13 +159,13 @@ TEST(Ql5p2157Pwm, CalculatorWorkedExamples) {
         {0, 0, 3, 1, 0, false},
     };
     for (const Case& c : cases) {
-        const auto r = CalculatePwm2157(c.period, c.clock, c.divider);
+        const auto r = CalculatePwm2157(c.period, kClocks8M1M910K.At(c.clock), kDividers32To2.At(c.divider));
         ASSERT_TRUE(r);
-        EXPECT_EQ(r->divider, c.expectedDivider) << c.period;
-        EXPECT_EQ(r->count, c.count) << c.period;
-        EXPECT_EQ(r->approximate, c.approximate) << c.period;
+        EXPECT_EQ(r->prescaler, c.expectedDivider) << c.period;
+        EXPECT_EQ(r->value, c.count) << c.period;
+        EXPECT_EQ(r->inexact, c.approximate) << c.period;
     }
-    EXPECT_FALSE(CalculatePwm2157(2147483647, 0, 4));
+    EXPECT_FALSE(CalculatePwm2157(2147483647, 8.0, 2));
 }
 
 TEST(Ql5p2157Pwm, Routines) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <Qt>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "dialog.h"
+#include "seam_state.h"
 #include "test_seams.h"
 
 namespace {
@@ -157,6 +161,23 @@ TEST_F(ControlsTest, TabNotifiesOnlyTheUsersChange) {
     EXPECT_EQ(tab.GetCurSel(), 1);
 }
 
+// A click on a tab takes the focus first, so an edit's kill-focus work is done
+// before the tab's selection change, as on Windows.
+TEST_F(ControlsTest, ATabClickRunsTheEditsKillFocusFirst) {
+    const TabCtrl tab(dialog.GetDlgItem(111).GetSafeHwnd());
+    tab.InsertItem(0, L"a");
+    tab.InsertItem(1, L"b");
+    seams::MoveFocusTo(dialog.GetDlgItem(106));
+    dialog.events.clear();
+    seams::SelectTab(tab, 1);
+    ASSERT_EQ(dialog.events.size(), 2u);
+    EXPECT_EQ(dialog.events[0].code, EN_KILLFOCUS);
+    EXPECT_EQ(dialog.events[0].id, 106);
+    EXPECT_EQ(dialog.events[0].focusId, 111);
+    EXPECT_EQ(dialog.events[1].code, TCN_SELCHANGE);
+    EXPECT_EQ(dialog.events[1].focusId, 111);
+}
+
 TEST_F(ControlsTest, ChildPagesFindDirectChildrenOnlyAndIgnoreEsc) {
     ProbeDialog inner;
     inner.Create(9001, dialog.GetDlgItem(111));
@@ -267,6 +288,72 @@ TEST_F(ControlsTest, AutomaticRadioClickPassesOverHiddenAndDisabledMates) {
     dialog.CheckDlgButton(103, BST_CHECKED);
     seams::Click(dialog.GetDlgItem(101));
     EXPECT_EQ(Checked(), (std::vector<int>{101}));
+}
+
+namespace {
+
+// Edit 106 checks its value on kill-focus and, out of range, shows a box and
+// takes the focus back, as the range-checked fields of the pages do. Edit 107
+// only records. Everything lands in one log.
+class RangeCheckProbe : public Dialog {
+public:
+    RangeCheckProbe() : Dialog(9001) {
+        for (int id : {106, 107}) {
+            On(EN_SETFOCUS, id, [this, id] { Log(L"set", id); });
+            On(EN_KILLFOCUS, id, [this, id] {
+                Log(L"kill", id);
+                if (id != 106 || m_inBox) return;
+                m_inBox = true;
+                MessageBox(L"out of range", L"Tip", MB_OK);
+                Log(L"box closed", id);
+                GetDlgItem(106).SetFocus();
+                m_inBox = false;
+            });
+        }
+    }
+    void Log(const wchar_t* what, int id) {
+        log.push_back(std::wstring(what) + L" " + std::to_wstring(id) + L" focus " +
+                      std::to_wstring(GetFocus().GetDlgCtrlID()));
+    }
+    std::vector<std::wstring> log;
+
+private:
+    bool m_inBox = false;
+};
+
+std::vector<std::wstring> RangeCheckLog(bool realBox) {
+    seams::Reset();
+    RangeCheckProbe dialog;
+    dialog.Create(9001, seams::HostWindow());
+    QWidget* first = dialog.GetDlgItem(106).GetSafeHwnd();
+    QWidget* second = dialog.GetDlgItem(107).GetSafeHwnd();
+    first->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    dialog.log.clear();
+    if (realBox) {
+        seams::detail::Get().active = false;  // a real box, closed by the user
+        QTimer::singleShot(50, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+        });
+    }
+    second->setFocus(Qt::MouseFocusReason);  // the user clicks into 107
+    QApplication::processEvents();
+    seams::detail::Get().active = true;
+    return dialog.log;
+}
+
+}  // namespace
+
+// A box shown from a kill-focus handler takes the focus while it is open and
+// gives it back when it closes; the seam for boxes does the same.
+TEST(MessageBoxSeam, MovesTheFocusAsARealBoxDoes) {
+    const std::vector<std::wstring> real = RangeCheckLog(true);
+    const std::vector<std::wstring> seam = RangeCheckLog(false);
+    EXPECT_EQ(seam, real);
+    // While the box is open 107 loses the focus too, and gets it back after.
+    EXPECT_EQ(seam, (std::vector<std::wstring>{L"kill 106 focus 107", L"kill 107 focus 0", L"set 107 focus 107",
+                                               L"box closed 106 focus 107", L"kill 107 focus 106",
+                                               L"set 106 focus 106"}));
 }
 
 // Bindings and handlers on ids the template lacks bind nothing and never run:
