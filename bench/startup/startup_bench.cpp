@@ -2,7 +2,9 @@
 //  - process start to the start window shown (a child process is timed from spawn);
 //  - "进入帮助程序" to the main window shown with every page created;
 //  - a page switch on the program-generation tab;
-//  - a generation of the first-series IO page.
+//  - a generation of the first-series IO page;
+//  - a complete-program generation: the program alone (every first-series
+//    chip and both languages) and the click to the program shown.
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "application.h"
+#include "first_series_programs.h"
 #include "main_window.h"
 #include "start_window.h"
 #include "test_seams.h"
@@ -79,7 +82,7 @@ int main(int argc, char** argv) {
 
     EnsureWindowSystem();
     seams::Reset();
-    std::vector<double> mainWindows, switches, generations;
+    std::vector<double> mainWindows, switches, generations, programClicks;
     for (int round = 0; round < 5; ++round) {
         Clock::time_point clicked;
         seams::OnNextModal([&](Dialog& start) {
@@ -102,16 +105,48 @@ int main(int argc, char** argv) {
                 seams::Click(tab.GetDlgItem(1006));
                 generations.push_back(Ms(Clock::now() - begin));
             }
+            // The largest programs: QL5P2157 in assembler, QL5P2350 in C.
+            for (const auto [language, chip] : {std::pair{0, 3}, std::pair{1, 2}}) {
+                seams::ChooseComboItem(tab.m_languageCombo, language);
+                seams::ChooseComboItem(tab.m_chipCombo, chip);
+                seams::Click(tab.GetDlgItem(1004));
+                for (int i = 0; i < 10; ++i) {
+                    const Clock::time_point begin = Clock::now();
+                    seams::Click(tab.GetDlgItem(1006));
+                    programClicks.push_back(Ms(Clock::now() - begin));
+                }
+            }
             main.EndDialog(IDCANCEL);
         });
         Cvelmora220315Dlg start;
         start.DoModal();
     }
+    // The program alone, as the complete-program page builds it.
+    std::vector<double> programs;
+    std::size_t characters = 0;
+    for (int round = 0; round < 50; ++round)
+        for (int chip = 0; chip < 5; ++chip) {
+            FirstSeriesProgramInput input;
+            input.chip = chip;
+            Clock::time_point begin = Clock::now();
+            characters += FirstSeriesCProgram(input).fileText.size();
+            programs.push_back(Ms(Clock::now() - begin));
+            begin = Clock::now();
+            characters += FirstSeriesAsmProgram(input).fileText.size();
+            programs.push_back(Ms(Clock::now() - begin));
+        }
+    const double slowestProgram = *std::max_element(programs.begin(), programs.end());
+
     std::printf("process start to start window shown: %.1f ms (median of %zu)\n", Median(starts), starts.size());
     std::printf("\"进入帮助程序\" to main window with all pages: %.1f ms (median of %zu)\n", Median(mainWindows),
                 mainWindows.size());
     std::printf("page switch (click to page shown): %.2f ms (median of %zu)\n", Median(switches), switches.size());
     std::printf("IO generation (click to text shown): %.2f ms (median of %zu)\n", Median(generations),
                 generations.size());
+    std::printf("complete program built (any first-series chip, C or assembler): %.3f ms (median of %zu, slowest "
+                "%.3f ms; %zu characters)\n",
+                Median(programs), programs.size(), slowestProgram, characters);
+    std::printf("complete program generation (click to text shown): %.2f ms (median of %zu)\n", Median(programClicks),
+                programClicks.size());
     return 0;
 }

@@ -43,7 +43,7 @@ DIALOG6::DIALOG6() : ConfigurationPage(141, 1011) {
 void DIALOG6::OnGenerateC() {
     g_bDemoLangC = 1;
     if (g_nChipIndex > kQL5P4736) return;
-    const ProgramTexts texts = FirstSeriesCProgram(CurrentFirstSeriesProgramInput());
+    const FirstSeriesProgramTexts texts = FirstSeriesCProgram(CurrentFirstSeriesProgramInput());
     SetText(texts.editText);
     g_strDemoFileText = texts.fileText;
 }
@@ -51,7 +51,7 @@ void DIALOG6::OnGenerateC() {
 void DIALOG6::OnGenerateAsm() {
     g_bDemoLangC = 0;
     if (g_nChipIndex > kQL5P4736) return;
-    const ProgramTexts texts = FirstSeriesAsmProgram(CurrentFirstSeriesProgramInput());
+    const FirstSeriesProgramTexts texts = FirstSeriesAsmProgram(CurrentFirstSeriesProgramInput());
     SetText(texts.editText);
     g_strDemoFileText = texts.fileText;
 }

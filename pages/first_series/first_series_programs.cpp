@@ -31,7 +31,7 @@ const Io2Row kIo2Rows[] = {
 
 std::wstring Digit(int n) { return std::wstring(1, static_cast<wchar_t>(L'0' + n)); }
 
-ProgramTexts Finish(const GeneratedText& text) { return {text.EditText(), text.FileText()}; }
+FirstSeriesProgramTexts Finish(const GeneratedText& text) { return {text.EditText(), text.FileText()}; }
 
 }  // namespace
 
@@ -59,7 +59,7 @@ void AppendIo2AsmLines(GeneratedText& text, const Io2Images& io) {
     }
 }
 
-ProgramTexts FirstSeriesCProgram(const FirstSeriesProgramInput& in) {
+FirstSeriesProgramTexts FirstSeriesCProgram(const FirstSeriesProgramInput& in) {
     const int chip = in.chip;
     const bool adc = chip == 2;
     GeneratedText t(L"#include  ");
@@ -218,7 +218,7 @@ ProgramTexts FirstSeriesCProgram(const FirstSeriesProgramInput& in) {
     return Finish(t);
 }
 
-ProgramTexts FirstSeriesAsmProgram(const FirstSeriesProgramInput& in) {
+FirstSeriesProgramTexts FirstSeriesAsmProgram(const FirstSeriesProgramInput& in) {
     const int chip = in.chip;
     const bool adc = chip == 2;
     GeneratedText t(L"#include  ");
@@ -371,7 +371,7 @@ ProgramTexts FirstSeriesAsmProgram(const FirstSeriesProgramInput& in) {
             .Line(L"\tmov reg_adcBuff_L,a\t//取得AD值")
             .Line(L"\tret");
 
-    ProgramTexts texts = Finish(t);
+    FirstSeriesProgramTexts texts = Finish(t);
     // The file keeps two tabs before the RAM-clear label's comment, the edit three.
     const std::wstring editLabel = L"\nFiliCLRRAM:\t\t\t//清RAM\n";
     const size_t at = texts.fileText.find(editLabel);

@@ -43,13 +43,13 @@ struct FirstSeriesProgramInput {
 };
 
 // A program as the page shows it (CR LF) and as its file holds it (LF).
-struct ProgramTexts {
+struct FirstSeriesProgramTexts {
     std::wstring editText;
     std::wstring fileText;
 };
 
-ProgramTexts FirstSeriesCProgram(const FirstSeriesProgramInput& in);
-ProgramTexts FirstSeriesAsmProgram(const FirstSeriesProgramInput& in);
+FirstSeriesProgramTexts FirstSeriesCProgram(const FirstSeriesProgramInput& in);
+FirstSeriesProgramTexts FirstSeriesAsmProgram(const FirstSeriesProgramInput& in);
 
 // The register lines of the QL5P2157 IO routine, shared by its page and by
 // the programs: C statements, and assembler immediate loads with their stores.

@@ -1,10 +1,26 @@
 #pragma once
-// TCC timer page of QL5P2365. Its settings and generators are still to come: it shows an
-// empty text edit and ignores generate and save.
+// Timer page of QL5P2365 (assembler only): TC0-TC2 with start value and
+// divider, a start-value calculator and TCC_Init.
 
 #include "configuration_page.h"
+#include "ql5p2365_timers.h"
 
 class QL5P2365TCC : public ConfigurationPage {
 public:
-    QL5P2365TCC() : ConfigurationPage(172, 1011) {}
+    QL5P2365TCC();
+
+    void OnGenerateAsm() override;
+    void OnSaveAs() override;
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(DataExchange& dx) override;
+
+private:
+    void OnKillFocusUs();
+    void OnToggleTc(int n);
+
+    ComboBox m_clockCombo;
+    ComboBox m_dividerCombo;
+    Edit m_timeEdit;
 };

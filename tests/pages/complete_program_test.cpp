@@ -101,12 +101,12 @@ TEST(FirstSeriesPrograms, EveryChipAfterPageChanges) {
     const int asmLines[] = {89, 93, 121, 136, 89};
     for (int chip = kQL5P4731; chip <= kQL5P4736; ++chip) {
         const FirstSeriesProgramInput in = ChangedInput(chip);
-        const ProgramTexts c = FirstSeriesCProgram(in);
+        const FirstSeriesProgramTexts c = FirstSeriesCProgram(in);
         const std::wstring cGolden = Golden(L"c", chip, L"changed");
         EXPECT_EQ(c.fileText, cGolden) << chip;
         EXPECT_EQ(c.editText, EditTextOf(cGolden)) << chip;
 
-        const ProgramTexts assembler = FirstSeriesAsmProgram(in);
+        const FirstSeriesProgramTexts assembler = FirstSeriesAsmProgram(in);
         const std::wstring asmGolden = Golden(L"asm", chip, L"changed");
         EXPECT_EQ(assembler.fileText, asmGolden) << chip;
         EXPECT_EQ(assembler.editText, EditTextOf(asmGolden)) << chip;

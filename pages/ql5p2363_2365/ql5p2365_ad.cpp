@@ -1,0 +1,84 @@
+#include "ql5p2365_ad.h"
+
+#include "program_state.h"
+#include "shared_state.h"
+
+int g_n2365Adm = 0;
+int g_n2365Adr = 0;
+int g_n2365Vrefh = 0;
+int g_n2365P4con = 0;
+PROGRAM_STATE(g_n2365Adm);
+PROGRAM_STATE(g_n2365Adr);
+PROGRAM_STATE(g_n2365Vrefh);
+PROGRAM_STATE(g_n2365P4con);
+
+namespace {
+constexpr int kVddChannel = 5;
+}
+
+QL5P2365AdImages Current2365AdImages() { return {g_n2365Adm, g_n2365Adr, g_n2365Vrefh, g_n2365P4con}; }
+
+void Select2365AdChannel(int channel) {
+    if (channel == kVddChannel) {
+        g_n2365P4con = 0xE0;
+        g_n2365Adm = 0x15;
+        return;
+    }
+    if (channel < 0 || channel > 4) return;
+    g_n2365P4con = (g_n2365P4con & 0xE0) | (1 << channel);
+    g_n2365Adm = 0x10 + channel;
+}
+
+void Select2365AdReference(int selection) {
+    if (selection >= 0 && selection <= 3) g_n2365Vrefh = selection;
+}
+
+void Select2365AdClock(int selection) {
+    static const int kClockBits[] = {0x00, 0x10, 0x40, 0x50};
+    if (selection >= 0 && selection <= 3) g_n2365Adr = (g_n2365Adr & 0x0F) | kClockBits[selection];
+}
+
+GeneratedText GenerateQL5P2365AdAsm(const QL5P2365AdImages& images) {
+    GeneratedText text(L"AD_Init:");
+    auto block = [&text](int value, const wchar_t* name, const wchar_t* comment) {
+        text.Line(L"\tMOV\tA,#", Hex2(value), L"H\r\n\tMOV\t", name, L",A\t", comment);
+    };
+    block(images.adm, L"ADM", L"//设置AD通道口");
+    block(images.adr, L"ADR", L"//设置ADC时钟");
+    block(images.vrefh, L"VREFH", L"//设置ADC内部参考电压");
+    block(images.p4con, L"P4CON", L"//设置AD模拟输入口");
+    text.Line(L"\tbset\tFADENB\t//使能ADC模块");
+    return text;
+}
+
+QL5P2365AD::QL5P2365AD() : ConfigurationPage(178, 1011) {
+    On(BN_CLICKED, 1012, [] { Select2365AdChannel(kVddChannel); });
+    for (int channel = 0; channel < 5; ++channel)
+        On(BN_CLICKED, 1013 + channel, [channel] { Select2365AdChannel(channel); });
+    On(CBN_SELCHANGE, 1086, [this] { Select2365AdReference(m_vrefCombo.GetCurSel()); });
+    On(CBN_SELCHANGE, 1087, [this] { Select2365AdClock(m_clockCombo.GetCurSel()); });
+    On(BN_CLICKED, 1000, [this] { OnGenerateAsm(); });
+    On(BN_CLICKED, 1001, [this] { OnSaveAs(); });
+}
+
+void QL5P2365AD::DoDataExchange(DataExchange& dx) {
+    ConfigurationPage::DoDataExchange(dx);
+    DDX_Control(dx, 1086, m_vrefCombo);
+    DDX_Control(dx, 1087, m_clockCombo);
+}
+
+bool QL5P2365AD::OnInitDialog() {
+    ConfigurationPage::OnInitDialog();
+    // "VDD" shows checked, so the images hold the VDD channel from the start.
+    CheckDlgButton(1012, BST_CHECKED);
+    Select2365AdChannel(kVddChannel);
+    for (const wchar_t* item : {L"2.0V", L"3.0V", L"4.0V", L"VDD"}) m_vrefCombo.AddString(item);
+    m_vrefCombo.SetCurSel(0);
+    for (const wchar_t* item : {L"Fcpu/16", L"Fcpu/8", L"Fcpu", L"Fcpu/2"}) m_clockCombo.AddString(item);
+    m_clockCombo.SetCurSel(0);
+    return true;
+}
+
+void QL5P2365AD::OnGenerateAsm() { SetText(GenerateQL5P2365AdAsm(Current2365AdImages())); }
+
+void QL5P2365AD::OnSaveAs() { SaveText(L"QL5P2365AD_Init.asm"); }
