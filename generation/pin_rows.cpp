@@ -77,9 +77,15 @@ void PinRows::Input(int pin) {
     // The pull buttons come back as output left them (unchecked, off).
     Show(row.pullUp, true);
     Show(row.pullDown, true);
-    if (m_rules.inputSwitchesPullsOff) {
+    if (m_rules.inputPulls != PinRules::InputPulls::kKeep) {
         SetPull(row.up, false);
         SetPull(row.down, false);
+    }
+    if (m_rules.inputPulls == PinRules::InputPulls::kOff) {
+        Check(row.pullUp, false);
+        Check(row.pullDown, false);
+        state.pullUp = 0;
+        state.pullDown = 0;
     }
     SetDirection(row, true);
 }

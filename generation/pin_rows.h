@@ -47,7 +47,12 @@ struct PinRules {
     bool directionInputIsOne = true;       // direction bit: 1 input (QL5P2365: 1 output)
     bool pullEnabledIsOne = false;         // pull bits: 0 enabled (QL5P2365: 1 enabled)
     InputLevel inputLevel = InputLevel::kKeep;
-    bool inputSwitchesPullsOff = false;    // "输入" writes both pulls off, marks and states untouched
+    enum class InputPulls {
+        kKeep,     // "输入" leaves the pull bits (output already switched them off)
+        kBitsOff,  // "输入" writes both pulls off; marks and states stay
+        kOff,      // "输入" switches both pulls off: bits, marks and states
+    };
+    InputPulls inputPulls = InputPulls::kKeep;
     bool outputSwitchesPullsOff = true;    // "输出" writes both pulls off (QL5PT2171: it keeps them)
     bool outputClearsLevel = false;        // "输出" writes the data bit low (QL5E216E)
 };

@@ -164,7 +164,7 @@ TEST_F(PageKitTest, ReversedPolarityAndInputWritingThePullsOff) {
     Create({.directionInputIsOne = false,
             .pullEnabledIsOne = true,
             .inputLevel = PinRules::InputLevel::kClear,
-            .inputSwitchesPullsOff = true});
+            .inputPulls = PinRules::InputPulls::kBitsOff});
     g_nTestUp = g_nTestDown = 0;
     page->pins.StartAsOutputs();
     EXPECT_EQ(g_nTestDir, 0x03);
@@ -187,6 +187,19 @@ TEST_F(PageKitTest, ReversedPolarityAndInputWritingThePullsOff) {
     EXPECT_EQ(g_nTestDown, 0x00);
     Click(Down);
     EXPECT_EQ(g_nTestDown, 0x01);
+}
+
+// Input that switches the pulls off altogether: bits, marks and states.
+TEST_F(PageKitTest, InputSwitchingThePullsOffWithTheirButtons) {
+    Create({.inputPulls = PinRules::InputPulls::kOff}).pins.StartAsOutputs();
+    Click(In);
+    Click(Up);
+    Click(In);
+    EXPECT_EQ(g_nTestUp & 0x01, 0x01);
+    EXPECT_FALSE(Checked(Up));
+    Click(Up);  // off before: one click switches it on
+    EXPECT_TRUE(Checked(Up));
+    EXPECT_EQ(g_nTestUp & 0x01, 0);
 }
 
 // QL5P2363: input unchecks "高" but keeps the data bit; QL5E216E: output clears it.
@@ -216,7 +229,7 @@ TEST_F(PageKitTest, LevelRulesOfInputAndOutput) {
 
 // QL5PT2171: output leaves the pull bits as they are.
 TEST_F(PageKitTest, OutputThatKeepsThePullBits) {
-    Create({.inputLevel = PinRules::InputLevel::kClear, .inputSwitchesPullsOff = true, .outputSwitchesPullsOff = false})
+    Create({.inputLevel = PinRules::InputLevel::kClear, .inputPulls = PinRules::InputPulls::kBitsOff, .outputSwitchesPullsOff = false})
         .pins.StartAsOutputs();
     Click(In);
     Click(Up);
