@@ -305,8 +305,8 @@ std::wstring LineText(const SkeletonLine& line, const TouchSkeletonInput& in) {
 
 }  // namespace
 
-ProgramTexts TouchSkeletonC(const TouchSkeletonInput& input) {
-    ProgramTexts texts;
+SkeletonTexts TouchSkeletonC(const TouchSkeletonInput& input) {
+    SkeletonTexts texts;
     int number = 0;
     for (const SkeletonLine& line : kCLines) {
         const std::wstring text = LineText(line, input);
@@ -318,8 +318,8 @@ ProgramTexts TouchSkeletonC(const TouchSkeletonInput& input) {
     return texts;
 }
 
-ProgramTexts TouchSkeletonAsm(const TouchSkeletonInput& input) {
-    ProgramTexts texts;
+SkeletonTexts TouchSkeletonAsm(const TouchSkeletonInput& input) {
+    SkeletonTexts texts;
     bool first = true;
     for (const SkeletonLine& line : kAsmLines) {
         const std::wstring text = LineText(line, input);

@@ -12,13 +12,13 @@ struct TouchSkeletonInput {
 };
 
 // A complete program as the page shows it (CR LF) and as its main file holds it (LF).
-struct ProgramTexts {
+struct SkeletonTexts {
     std::wstring edit;
     std::wstring file;
 };
 
 // 163 lines in the file, each with its line end; the edit shows three more
 // empty lines after the bit definitions.
-ProgramTexts TouchSkeletonC(const TouchSkeletonInput& input);
+SkeletonTexts TouchSkeletonC(const TouchSkeletonInput& input);
 // 93 lines, no line end after the last; edit and file hold the same lines.
-ProgramTexts TouchSkeletonAsm(const TouchSkeletonInput& input);
+SkeletonTexts TouchSkeletonAsm(const TouchSkeletonInput& input);

@@ -79,13 +79,13 @@ std::vector<std::wstring> CEditLines(std::vector<std::wstring> fileLines) {
 }  // namespace
 
 TEST(TouchSkeleton, CProgramInEditAndFileForm) {
-    const ProgramTexts texts = TouchSkeletonC(GoldenSkeletonInput());
+    const SkeletonTexts texts = TouchSkeletonC(GoldenSkeletonInput());
     EXPECT_EQ(texts.file, Join(golden::kSkeletonC, L"\n", true));
     EXPECT_EQ(texts.edit, Join(CEditLines(golden::kSkeletonC), L"\r\n", true));
 }
 
 TEST(TouchSkeleton, AssemblerProgramInEditAndFileForm) {
-    const ProgramTexts texts = TouchSkeletonAsm(GoldenSkeletonInput());
+    const SkeletonTexts texts = TouchSkeletonAsm(GoldenSkeletonInput());
     EXPECT_EQ(texts.file, Join(golden::kSkeletonAsm, L"\n", false));
     EXPECT_EQ(texts.edit, Join(golden::kSkeletonAsm, L"\r\n", false));
 }
