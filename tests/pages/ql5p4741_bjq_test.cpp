@@ -161,3 +161,11 @@ TEST_F(Ql5p4741BjqTest, TrimChangesShowTheTrimValueAndTheTheoreticalVoltage) {
     EXPECT_EQ(Field(page, QL5P4741BJQ::kVoltageField), L"1.406250V");
     EXPECT_EQ(Field(page, QL5P4741BJQ::kTrimValueField), L"1.000000R");
 }
+
+TEST_F(Ql5p4741BjqTest, TypedTrimTextCountsAsIndexZero) {
+    ChooseTrim(9);
+    seams::TypeIntoCombo(ComboBox(page.GetDlgItem(QL5P4741BJQ::kTrimCombo).GetSafeHwnd()), L"12");
+    Click(page, kBjqTrimBit5);
+    EXPECT_EQ(g_n4741CmpTrim, 0x20);
+    EXPECT_EQ(Field(page, QL5P4741BJQ::kTrimValueField), L"8.000000R");
+}
