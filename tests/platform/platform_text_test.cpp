@@ -158,7 +158,7 @@ TEST(DialogTemplate, RefusesStyleTokensItsClassDoesNotKnow) {
     EXPECT_EQ(StyleTokenUseOf("dialog", "group"), StyleTokenUse::Unknown);
     EXPECT_EQ(StyleTokenUseOf("dialog", "thickframe"), StyleTokenUse::Effective);  // sizable, else fixed
     EXPECT_EQ(StyleTokensWithoutEffect("combobox"),
-              (std::vector<std::string>{"autohscroll", "dropdownlist", "hasstrings", "tabstop", "vscroll"}));
+              (std::vector<std::string>{"autohscroll", "dropdownlist", "hasstrings", "vscroll"}));
 }
 
 // Every template the program carries passes the check, and each file holds
