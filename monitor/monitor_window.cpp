@@ -29,6 +29,8 @@ constexpr int kSmallestXAxisMax = 10;
 constexpr int kZoomButtonSize = 20;
 // Controls whose left edge lies within this many pixels keep it when the window widens.
 constexpr int kFixedLeftEdge = 200;
+// The least client size, in percent of the opening one.
+constexpr int kLeastSizePercent = 75;
 
 void SetAxes(const ChartCtrl& chart, int xMax, int yMax) {
     chart.CreateStandardAxis(ChartAxisPosition::Bottom).SetMinMax(0, xMax);
@@ -87,7 +89,15 @@ bool DIALOG11::OnInitDialog() {
 
     m_spinAverage.SetRange(kMinAverageCount, kMaxAverageCount);
     EnterTouchMode();
-    m_rcLastClient = GetClientRect();
+
+    m_opening.touchChart = ClientRectOf(m_chartTouch);
+    m_opening.environmentChart = ClientRectOf(m_chartEnvironment);
+    m_opening.serialControl = ClientRectOf(m_comm);
+    for (int i = 0; i < 4; ++i) m_opening.zoomButtons[i] = ClientRectOf(GetDlgItem(kZoomButtons[i]));
+    m_opening.client = GetClientRect();
+    // Smaller, the 20-pixel zoom buttons would cover each other and chart 2.
+    SetMinTrackSize(m_opening.client.Width() * kLeastSizePercent / 100,
+                    m_opening.client.Height() * kLeastSizePercent / 100);
     return true;
 }
 
@@ -250,17 +260,20 @@ void DIALOG11::OnSize(int sizeType, int cx, int cy) {
     Dialog::OnSize(sizeType, cx, cy);
     // A minimised window reports a zero size: nothing moves and the last layout stays.
     if (cx <= 0 || cy <= 0) return;
-    // A size from before the first layout has nothing to scale from, and the
-    // first showing repeats the size the window opened with: only a real
-    // change of a laid-out window moves anything.
-    const bool laidOut = m_rcLastClient.Width() > 0 && m_rcLastClient.Height() > 0;
-    if (laidOut && (cx != m_rcLastClient.Width() || cy != m_rcLastClient.Height())) {
-        ScaleControl(m_chartTouch, cx, cy);
-        ScaleControl(m_chartEnvironment, cx, cy);
-        ScaleControl(m_comm, cx, cy);
-        for (int id : kZoomButtons) MoveZoomButton(GetDlgItem(id), cx, cy);
+    // A size from before the opening has no layout to scale.
+    if (m_opening.client.Width() <= 0 || m_opening.client.Height() <= 0) return;
+    if (cx == m_opening.client.Width() && cy == m_opening.client.Height()) {
+        // Back at the opening size: the opening layout, zoom buttons included.
+        m_chartTouch.MoveWindow(m_opening.touchChart);
+        m_chartEnvironment.MoveWindow(m_opening.environmentChart);
+        m_comm.MoveWindow(m_opening.serialControl);
+        for (int i = 0; i < 4; ++i) GetDlgItem(kZoomButtons[i]).MoveWindow(m_opening.zoomButtons[i]);
+        return;
     }
-    m_rcLastClient = {0, 0, cx, cy};
+    ScaleControl(m_chartTouch, m_opening.touchChart, cx, cy);
+    ScaleControl(m_chartEnvironment, m_opening.environmentChart, cx, cy);
+    ScaleControl(m_comm, m_opening.serialControl, cx, cy);
+    for (int i = 0; i < 4; ++i) MoveZoomButton(GetDlgItem(kZoomButtons[i]), m_opening.zoomButtons[i], cx, cy);
 }
 
 Rect DIALOG11::ClientRectOf(const Wnd& control) const {
@@ -269,19 +282,17 @@ Rect DIALOG11::ClientRectOf(const Wnd& control) const {
     return rect;
 }
 
-void DIALOG11::ScaleControl(const Wnd& control, int cx, int cy) const {
+void DIALOG11::ScaleControl(const Wnd& control, const Rect& opening, int cx, int cy) const {
     if (!control) return;
-    const Rect old = ClientRectOf(control);
-    const int w0 = m_rcLastClient.Width();
-    const int h0 = m_rcLastClient.Height();
-    const Rect scaled{old.left > kFixedLeftEdge ? old.left * cx / w0 : old.left, old.top * cy / h0,
-                      old.right * cx / w0, old.bottom * cy / h0};
+    const int w0 = m_opening.client.Width();
+    const int h0 = m_opening.client.Height();
+    const Rect scaled{opening.left > kFixedLeftEdge ? opening.left * cx / w0 : opening.left, opening.top * cy / h0,
+                      opening.right * cx / w0, opening.bottom * cy / h0};
     control.MoveWindow(scaled);
 }
 
-void DIALOG11::MoveZoomButton(const Wnd& button, int cx, int cy) const {
+void DIALOG11::MoveZoomButton(const Wnd& button, const Rect& opening, int cx, int cy) const {
     if (!button) return;
-    const Rect old = ClientRectOf(button);
-    button.MoveWindow(old.left * cx / m_rcLastClient.Width(), old.top * cy / m_rcLastClient.Height(), kZoomButtonSize,
-                      kZoomButtonSize);
+    button.MoveWindow(opening.left * cx / m_opening.client.Width(), opening.top * cy / m_opening.client.Height(),
+                      kZoomButtonSize, kZoomButtonSize);
 }

@@ -53,11 +53,20 @@ private:
     void EnterSmokeMode();
     void SetTitles(const wchar_t* touchTitle, const wchar_t* environmentTitle);
     void ZoomTouchChart();
-    void ScaleControl(const Wnd& control, int cx, int cy) const;
-    void MoveZoomButton(const Wnd& button, int cx, int cy) const;
+    void ScaleControl(const Wnd& control, const Rect& opening, int cx, int cy) const;
+    void MoveZoomButton(const Wnd& button, const Rect& opening, int cx, int cy) const;
     Rect ClientRectOf(const Wnd& control) const;
 
     int m_nXAxisMax = 200;  // chart 1's axes; chart 2 keeps the opening ranges
     int m_nYAxisMax = 512;
-    Rect m_rcLastClient;  // the client area the controls were last laid out for
+
+    // Every resize places the controls from where they stood at the opening,
+    // scaled by the new client size over the opening one, so no rounding
+    // builds up and any size gives one layout however the window got there.
+    struct OpeningLayout {
+        Rect client;  // empty until the dialog has opened
+        Rect touchChart, environmentChart, serialControl;
+        Rect zoomButtons[4];
+    };
+    OpeningLayout m_opening;
 };

@@ -190,6 +190,8 @@ int Dialog::DoModal() {
     m_impl->modal = true;
     m_impl->result = IDCANCEL;
     Build(m_templateId, window);
+    // Without a sizing border only the program sizes the window; the user can move it.
+    if (tpl && !tpl->Has("thickframe")) window->setFixedSize(window->size());
     if (owner && tpl) {
         const DialogUnits du = DialogUnits::ForFont(tpl->fontFace, tpl->fontPoints);
         window->move(owner->pos() + QPoint(du.X(tpl->x), du.Y(tpl->y)));

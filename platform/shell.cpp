@@ -72,9 +72,15 @@ namespace {
 // same way everywhere, also headless.
 class FocusReturns {
 public:
-    FocusReturns() : m_window(QApplication::activeWindow()) {}
+    // underTest: no box was shown; when no window of the program was active
+    // before, none is afterwards.
+    explicit FocusReturns(bool underTest = false)
+        : m_window(QApplication::activeWindow()), m_underTest(underTest) {}
     ~FocusReturns() {
-        if (!m_window || !m_window->isVisible()) return;
+        if (!m_window || !m_window->isVisible()) {
+            if (m_underTest) QApplication::setActiveWindow(nullptr);
+            return;
+        }
         QApplication::setActiveWindow(m_window);
         m_window->activateWindow();
     }
@@ -83,6 +89,7 @@ public:
 
 private:
     QPointer<QWidget> m_window;
+    bool m_underTest;
 };
 
 // Under test, where no box is shown: a window that takes the focus in the
@@ -113,7 +120,7 @@ int ShowMessageBox(const Wnd& owner, const std::wstring& text, const std::wstrin
             answer = seam.messageBoxAnswers.front();
             seam.messageBoxAnswers.pop_front();
         }
-        FocusReturns focusReturns;
+        FocusReturns focusReturns(true);
         FocusStandInBox();
         return answer;
     }

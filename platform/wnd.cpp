@@ -121,7 +121,11 @@ void Wnd::MoveWindow(int x, int y, int width, int height, bool repaint) const {
     if (!m_hWnd) return;
     if (m_hWnd->isWindow()) {
         m_hWnd->move(x, y);
-        m_hWnd->resize(width, height);
+        // A window the user cannot size keeps the size the program gives it.
+        if (m_hWnd->minimumSize() == m_hWnd->maximumSize())
+            m_hWnd->setFixedSize(width, height);
+        else
+            m_hWnd->resize(width, height);
     } else {
         m_hWnd->setGeometry(x, y, width, height);
     }
@@ -161,6 +165,10 @@ void Wnd::CenterWindow() const {
     }
     if (area.isValid())
         m_hWnd->move(area.x() + (area.width() - m_hWnd->width()) / 2, area.y() + (area.height() - m_hWnd->height()) / 2);
+}
+
+void Wnd::SetMinTrackSize(int width, int height) const {
+    if (m_hWnd) m_hWnd->setMinimumSize(width, height);
 }
 
 void Wnd::SetFont(const Font& font, bool redraw) const {

@@ -65,6 +65,8 @@ public:
     Rect GetWindowRect() const;  // screen coordinates
     void ScreenToClient(Rect& rect) const;
     void CenterWindow() const;
+    // The smallest client area the user can size a top-level window to.
+    void SetMinTrackSize(int width, int height) const;
 
     void SetFont(const Font& font, bool redraw = true) const;
     void SetFocus() const;

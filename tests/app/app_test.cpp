@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <QSize>
+
 #include "main_window.h"
 #include "shell.h"
 #include "start_window.h"
@@ -82,4 +84,40 @@ TEST(Program, LeadsFromTheStartWindowToTheMainWindowAndEndsWithIt) {
     Cvelmora220315App app;
     EXPECT_FALSE(app.InitInstance());
     EXPECT_TRUE(mainWindowChecked);
+}
+
+// The start and main windows keep their size: the user cannot drag their edges
+// (their templates have no sizing border), only move them.
+void ExpectFixedSize(const Dialog& window, QSize size) {
+    QWidget* widget = window.GetSafeHwnd();
+    EXPECT_EQ(widget->size(), size);
+    EXPECT_EQ(widget->minimumSize(), size);
+    EXPECT_EQ(widget->maximumSize(), size);
+    for (const QSize tried : {QSize(size.width() + 300, size.height() + 200), QSize(200, 100)}) {
+        widget->resize(tried);  // as a window manager's resize asks
+        seams::ProcessEvents();
+        EXPECT_EQ(widget->size(), size);
+    }
+    const QPoint moved(50, 40);
+    widget->move(moved);
+    seams::ProcessEvents();
+    EXPECT_EQ(widget->pos(), moved);
+}
+
+TEST(Program, StartAndMainWindowsHaveTheirFixedSize) {
+    seams::Reset();
+    bool checked = false;
+    seams::OnNextModal([&](Dialog& start) {
+        ExpectFixedSize(start, QSize(949, 594));
+        seams::Click(start.GetDlgItem(1133));
+    });
+    seams::OnNextModal([&](Dialog& main) {
+        // 904 x 441 dialog units of the 8-point dialog font, rounded to pixels.
+        ExpectFixedSize(main, QSize(1356, 717));
+        checked = true;
+        main.OnCancel();
+    });
+    Cvelmora220315App app;
+    app.InitInstance();
+    EXPECT_TRUE(checked);
 }

@@ -321,6 +321,12 @@ private:
     bool m_inBox = false;
 };
 
+class ModalProbeForBox : public Dialog {
+public:
+    ModalProbeForBox() : Dialog(9002) {}
+    int focusAfterBox = -1;
+};
+
 std::vector<std::wstring> RangeCheckLog(bool realBox) {
     seams::Reset();
     RangeCheckProbe dialog;
@@ -354,6 +360,18 @@ TEST(MessageBoxSeam, MovesTheFocusAsARealBoxDoes) {
     EXPECT_EQ(seam, (std::vector<std::wstring>{L"kill 106 focus 107", L"kill 107 focus 0", L"set 107 focus 107",
                                                L"box closed 106 focus 107", L"kill 107 focus 106",
                                                L"set 106 focus 106"}));
+
+    // Inside a modal dialog the focus comes back to it as well.
+    seams::Reset();
+    ModalProbeForBox modal;
+    seams::OnNextModal([&modal](Dialog& d) {
+        seams::MoveFocusTo(d.GetDlgItem(200));
+        d.MessageBox(L"text");
+        modal.focusAfterBox = GetFocus().GetDlgCtrlID();
+        d.EndDialog(IDOK);
+    });
+    EXPECT_EQ(modal.DoModal(), IDOK);
+    EXPECT_EQ(modal.focusAfterBox, 200);
 }
 
 // Bindings and handlers on ids the template lacks bind nothing and never run:

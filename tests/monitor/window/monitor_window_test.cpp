@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -181,9 +182,12 @@ TEST_F(MonitorTest, PauseContinueAndAPortThatGoesAway) {
         EXPECT_EQ(LastTouchDrawn(monitor), 20);
 
         // "继续" cannot open a device that is gone: the error, and nothing else changes.
+        // (The number now stands for a name nobody takes: a pseudo-terminal's
+        // name can go at once to another test running beside this one.)
+        seams::MapSerialPorts({{5, "/dev/velmora-unplugged"}});
         Click(monitor, kPause);
         EXPECT_EQ(Messages().size(), before + 2);
-        EXPECT_EQ(Messages().back().rfind(L"串口5（" + device + L"）无法打开：", 0), 0u);
+        EXPECT_EQ(Messages().back(), L"串口5（/dev/velmora-unplugged）无法打开：设备不存在");
         EXPECT_EQ(monitor.GetDlgItemText(kPause), L"暂停");
 
         // "启动" finds the board again, under whatever number it now has.
@@ -495,33 +499,99 @@ Rect ClientRectOf(const DIALOG11& monitor, const Wnd& control) {
     return rect;
 }
 
-TEST_F(MonitorTest, ResizingScalesTheChartsAndMovesTheZoomButtons) {
+// Where every control that follows the window's size stands, in client coordinates.
+struct Layout {
+    Rect touchChart, envChart, serial;
+    std::vector<Rect> zoomButtons;
+    bool operator==(const Layout&) const = default;
+};
+
+void PrintTo(const Rect& r, std::ostream* os) { *os << '(' << r.left << ',' << r.top << ',' << r.right << ',' << r.bottom << ')'; }
+
+void PrintTo(const Layout& layout, std::ostream* os) {
+    *os << "charts ";
+    PrintTo(layout.touchChart, os);
+    PrintTo(layout.envChart, os);
+    *os << " serial ";
+    PrintTo(layout.serial, os);
+    *os << " zoom";
+    for (const Rect& r : layout.zoomButtons) PrintTo(r, os);
+}
+
+Layout LayoutOf(const DIALOG11& monitor) {
+    Layout layout{ClientRectOf(monitor, monitor.m_chartTouch), ClientRectOf(monitor, monitor.m_chartEnvironment),
+                  ClientRectOf(monitor, monitor.m_comm), {}};
+    for (int id : {kYUp, kYDown, kXUp, kXDown}) layout.zoomButtons.push_back(ClientRectOf(monitor, monitor.GetDlgItem(id)));
+    return layout;
+}
+
+// The layout of a client area cx x cy, scaled from the opening one (w0 x h0): a
+// chart keeps a left edge within 200 pixels, the zoom buttons measure 20 x 20.
+Layout ScaledLayout(const Layout& opening, int w0, int h0, int cx, int cy) {
+    if (cx == w0 && cy == h0) return opening;
+    auto scale = [&](const Rect& r) {
+        return Rect{r.left > 200 ? r.left * cx / w0 : r.left, r.top * cy / h0, r.right * cx / w0, r.bottom * cy / h0};
+    };
+    Layout layout{scale(opening.touchChart), scale(opening.envChart), scale(opening.serial), {}};
+    for (const Rect& r : opening.zoomButtons) {
+        const int left = r.left * cx / w0;
+        const int top = r.top * cy / h0;
+        layout.zoomButtons.push_back({left, top, left + 20, top + 20});
+    }
+    return layout;
+}
+
+TEST_F(MonitorTest, EveryResizeLaysOutFromTheOpeningLayout) {
+    struct Sizes {
+        const char* name;
+        std::vector<std::pair<int, int>> steps;  // 0 x 0: minimised
+    };
     RunMonitor([&](DIALOG11& monitor) {
-        auto resize = [&](int cx, int cy) {
-            monitor.MoveWindow(0, 0, cx, cy);
-            ASSERT_TRUE(seams::WaitUntil([&] { return monitor.GetClientRect() == Rect{0, 0, cx, cy}; }));
-            seams::ProcessEvents();
+        const Layout opening = LayoutOf(monitor);
+        const Rect client = monitor.GetClientRect();
+        const int w0 = client.Width();
+        const int h0 = client.Height();
+        ASSERT_LT(opening.touchChart.left, 200);
+        ASSERT_GT(opening.serial.left, 200);
+        const Sizes cases[] = {
+            {"wider", {{1500, h0}}},
+            {"flat and back", {{w0, 100}, {w0, h0}}},
+            {"small and back", {{200, 150}, {w0, h0}}},
+            {"tiny and back", {{1, 1}, {w0, h0}}},
+            {"tiny, minimised and restored", {{1, 1}, {0, 0}, {w0, h0}}},
+            {"to and fro", {{1500, 700}, {1000, 700}, {1311, 917}, {1500, 700}}},
+            {"many steps", {{1201, 938}, {1150, 900}, {1100, 800}, {1000, 750}, {1300, 1000}}},
         };
-        resize(1000, 700);
-        const Rect chart = ClientRectOf(monitor, monitor.m_chartTouch);
-        const Rect serial = ClientRectOf(monitor, monitor.m_comm);
-        const Rect button = ClientRectOf(monitor, monitor.GetDlgItem(kYUp));
-        ASSERT_LT(chart.left, 200);
-        ASSERT_GT(serial.left, 200);
+        for (const Sizes& c : cases) {
+            monitor.OnSize(0, w0, h0);
+            ASSERT_EQ(LayoutOf(monitor), opening) << c.name;
+            std::pair<int, int> last{w0, h0};
+            for (const auto& [cx, cy] : c.steps) {
+                monitor.OnSize(0, cx, cy);
+                if (cx > 0 && cy > 0) last = {cx, cy};
+            }
+            EXPECT_EQ(LayoutOf(monitor), ScaledLayout(opening, w0, h0, last.first, last.second)) << c.name;
+        }
 
-        resize(1500, 700);
-        EXPECT_EQ(ClientRectOf(monitor, monitor.m_chartTouch),
-                  (Rect{chart.left, chart.top, chart.right * 1500 / 1000, chart.bottom}));
-        EXPECT_EQ(ClientRectOf(monitor, monitor.m_comm).left, serial.left * 1500 / 1000);
-        const Rect moved{button.left * 1500 / 1000, button.top, button.left * 1500 / 1000 + 20, button.top + 20};
-        EXPECT_EQ(ClientRectOf(monitor, monitor.GetDlgItem(kYUp)), moved);
-
-        // Minimised (a zero size) and restored: the layout stays as it was.
-        const Rect before = ClientRectOf(monitor, monitor.m_chartEnvironment);
-        monitor.OnSize(0, 0, 0);
-        monitor.OnSize(0, 1500, 700);
-        EXPECT_EQ(ClientRectOf(monitor, monitor.m_chartEnvironment), before);
-        EXPECT_EQ(ClientRectOf(monitor, monitor.GetDlgItem(kYUp)), moved);
+        // The window manager's resize takes the same way; below its least size the window does not go.
+        monitor.MoveWindow(0, 0, 1500, 1000);
+        ASSERT_TRUE(seams::WaitUntil([&] { return monitor.GetClientRect() == Rect{0, 0, 1500, 1000}; }));
+        seams::ProcessEvents();
+        EXPECT_EQ(LayoutOf(monitor), ScaledLayout(opening, w0, h0, 1500, 1000));
+        monitor.MoveWindow(0, 0, 1, 1);
+        seams::ProcessEvents();
+        const Rect least = monitor.GetClientRect();
+        EXPECT_EQ(least, (Rect{0, 0, w0 * 3 / 4, h0 * 3 / 4}));
+        EXPECT_EQ(LayoutOf(monitor), ScaledLayout(opening, w0, h0, least.Width(), least.Height()));
+        // At the least size the zoom buttons still stand apart, below them chart 2 begins.
+        const Layout small = LayoutOf(monitor);
+        EXPECT_LE(small.zoomButtons[1].right, small.zoomButtons[0].left);
+        EXPECT_LE(small.zoomButtons[3].right, small.zoomButtons[2].left);
+        EXPECT_LE(small.zoomButtons[2].bottom, small.envChart.top);
+        monitor.MoveWindow(0, 0, w0, h0);
+        ASSERT_TRUE(seams::WaitUntil([&] { return monitor.GetClientRect() == client; }));
+        seams::ProcessEvents();
+        EXPECT_EQ(LayoutOf(monitor), opening);
     });
 }
 
