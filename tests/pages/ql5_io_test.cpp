@@ -224,3 +224,15 @@ TEST_F(Ql5IoTest, SaveWritesTheTextInCodePage936OverALongerFile) {
     EXPECT_EQ(ReadFileBytes(folder.Path() / "io.c").substr(0, 31),
               "//\xB6\xCB\xBF\xDA\xB2\xBB\xD1\xA1\xD4\xF1\xC4\xAC\xC8\xCF\xCE\xAA\xCA\xE4\xB3\xF6\xB5\xCD\xB5\xE7\xC6\xBD\r\nv");
 }
+
+TEST_F(Ql5IoTest, AFileThatCannotBeWrittenIsReported) {
+    TempFolder folder;
+    Open(kQL5P4741, kIo);
+    GenerateAsm();
+    const std::filesystem::path path = folder.Path() / "missing" / "io.asm";
+    seams::AnswerNextSaveDialog(path.wstring());
+    ClickTab(kSave);
+    ASSERT_EQ(seams::MessageBoxesShown().size(), 1u);
+    EXPECT_EQ(seams::MessageBoxesShown()[0].text.rfind(L"保存失败！\n" + path.wstring() + L"\n", 0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
