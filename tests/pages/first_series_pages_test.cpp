@@ -110,6 +110,29 @@ TEST_F(FirstSeriesPagesTest, TccCalculatorKeepsBothTccTextsAPair) {
     EXPECT_EQ(g_strTccPrescaleHex, L"0");
 }
 
+TEST_F(FirstSeriesPagesTest, TccLeavingTheTimeAndTheHiddenButtonCalculateAlike) {
+    DIALOG4& page = tab.m_dialog4;
+    Show(1, kQL5P4732, kTcc);
+    Type(page, 1011, L"3000");
+    for (int clock = 0; clock < 3; ++clock)
+        for (int divider = 0; divider < 5; ++divider) {
+            seams::ChooseComboItem(ComboBox(page.GetDlgItem(1086).GetSafeHwnd()), clock);
+            seams::ChooseComboItem(ComboBox(page.GetDlgItem(1087).GetSafeHwnd()), divider);
+            seams::MoveFocusTo(page.GetDlgItem(1011));
+            Leave(page, 1086);
+            const std::wstring reload = Text(page, 1089), prescaler = Text(page, 1092);
+            const TccCalculation expected = CalculateTcc(3000, clock, divider);
+            EXPECT_EQ(reload, expected.reloadText) << clock << divider;
+            page.SetDlgItemText(1089, L"");
+            page.SetDlgItemText(1092, L"");
+            page.OnCalcTcc();
+            EXPECT_EQ(Text(page, 1089), reload) << clock << divider;
+            EXPECT_EQ(Text(page, 1092), prescaler) << clock << divider;
+            EXPECT_EQ(g_nTccClockIndex, clock);
+            EXPECT_EQ(g_nTccDividerIndex, divider);
+        }
+}
+
 TEST_F(FirstSeriesPagesTest, PwmPeriodFieldAndOutputsReachTheRoutine) {
     DIALOG5& page = tab.m_dialog5;
     EXPECT_EQ(page.GetText(), Lines({L"//当前为默认初始化程序", L"//请输入和计算值，否则程序为默认值", L"void PWM_Init(){",
