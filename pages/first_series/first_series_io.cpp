@@ -30,36 +30,38 @@ PROGRAM_STATE(g_bIoRowsLowered);
 
 namespace {
 
-struct Bit {
-    int* image;
-    int mask;
-    void Set(bool one) const { *image = one ? (*image | mask) : (*image & ~mask); }
-    bool IsSet() const { return (*image & mask) != 0; }
+// Indexed by Io3Pin. First-series polarity: direction 1 input, pulls 0 enabled.
+const PinRow kPins[kIo3PinCount] = {
+    {1012, 1013, 1035, 1014, 1015, kNoButton, {&g_nIo3P5cr, 0x01}, {&g_nIo3Port5, 0x01}, {&g_nIo3Phdcr, 0x01}, {&g_nIo3Pdcr, 0x01}, {}},
+    {1016, 1017, 1060, 1018, 1019, kNoButton, {&g_nIo3P6cr, 0x80}, {&g_nIo3Port6, 0x80}, {&g_nIo3Phcr, 0x80}, {&g_nIo3Phdcr, 0x80}, {}},
+    {1020, 1021, 1061, 1022, 1023, kNoButton, {&g_nIo3P6cr, 0x40}, {&g_nIo3Port6, 0x40}, {&g_nIo3Phcr, 0x40}, {&g_nIo3Phdcr, 0x40}, {}},
+    {1024, 1025, 1062, 1026, 1027, kNoButton, {&g_nIo3P6cr, 0x20}, {&g_nIo3Port6, 0x20}, {&g_nIo3Phcr, 0x20}, {&g_nIo3Phdcr, 0x20}, {}},
+    {1028, 1029, 1063, 1030, 1031, kNoButton, {&g_nIo3P6cr, 0x10}, {&g_nIo3Port6, 0x10}, {&g_nIo3Phcr, 0x10}, {&g_nIo3Phdcr, 0x10}, {}},
+    {1032, 1033, 1064, 1034, kNoButton, kNoButton, {&g_nIo3P6cr, 0x08}, {&g_nIo3Port6, 0x08}, {&g_nIo3Phcr, 0x08}, {}, {}},
+    {1036, 1037, 1065, 1038, 1039, kNoButton, {&g_nIo3P5cr, 0x02}, {&g_nIo3Port5, 0x02}, {&g_nIo3Phdcr, 0x02}, {&g_nIo3Pdcr, 0x02}, {}},
+    {1040, 1041, 1066, 1042, 1043, kNoButton, {&g_nIo3P5cr, 0x04}, {&g_nIo3Port5, 0x04}, {&g_nIo3Phdcr, 0x04}, {&g_nIo3Pdcr, 0x04}, {}},
+    {1044, 1045, 1067, 1046, 1047, kNoButton, {&g_nIo3P5cr, 0x08}, {&g_nIo3Port5, 0x08}, {&g_nIo3Phdcr, 0x08}, {&g_nIo3Pdcr, 0x08}, {}},
+    {1048, 1049, 1068, 1050, 1051, kNoButton, {&g_nIo3P6cr, 0x01}, {&g_nIo3Port6, 0x01}, {&g_nIo3Phcr, 0x01}, {&g_nIo3Pdcr, 0x10}, {}},
+    {1052, 1053, 1069, 1054, 1055, kNoButton, {&g_nIo3P6cr, 0x02}, {&g_nIo3Port6, 0x02}, {&g_nIo3Phcr, 0x02}, {&g_nIo3Pdcr, 0x20}, {}},
+    {1056, 1057, 1070, 1058, 1059, kNoButton, {&g_nIo3P6cr, 0x04}, {&g_nIo3Port6, 0x04}, {&g_nIo3Phcr, 0x04}, {&g_nIo3Pdcr, 0x40}, {}},
 };
 
 constexpr int kNone = -1;
 
-struct PinRow {
-    int label, lead, output, input, high, pullUp, pullDown;  // pullDown kNone: the pin has none
-    Bit direction, level, up, down;
+// What only this page has per pin: label, lead, remark flags of its pull
+// buttons, and whether the 8-pin package lacks it. Indexed by Io3Pin.
+struct PinLayout {
+    int label, lead;
     int upRemark, downRemark;  // kNone: the button writes no remark flag
     bool upper;                // missing from the 8-pin package
 };
-
-// Indexed by Io3Pin.
-const PinRow kPins[kIo3PinCount] = {
-    {1102, 1101, 1012, 1013, 1035, 1014, 1015, {&g_nIo3P5cr, 0x01}, {&g_nIo3Port5, 0x01}, {&g_nIo3Phdcr, 0x01}, {&g_nIo3Pdcr, 0x01}, kRemarkP50Up, kNone, true},
-    {1104, 1103, 1016, 1017, 1060, 1018, 1019, {&g_nIo3P6cr, 0x80}, {&g_nIo3Port6, 0x80}, {&g_nIo3Phcr, 0x80}, {&g_nIo3Phdcr, 0x80}, kNone, kRemarkP67Down, true},
-    {1106, 1105, 1020, 1021, 1061, 1022, 1023, {&g_nIo3P6cr, 0x40}, {&g_nIo3Port6, 0x40}, {&g_nIo3Phcr, 0x40}, {&g_nIo3Phdcr, 0x40}, kNone, kRemarkP66Down, true},
-    {1116, 1113, 1024, 1025, 1062, 1026, 1027, {&g_nIo3P6cr, 0x20}, {&g_nIo3Port6, 0x20}, {&g_nIo3Phcr, 0x20}, {&g_nIo3Phdcr, 0x20}, kNone, kRemarkP65Down, false},
-    {1119, 1117, 1028, 1029, 1063, 1030, 1031, {&g_nIo3P6cr, 0x10}, {&g_nIo3Port6, 0x10}, {&g_nIo3Phcr, 0x10}, {&g_nIo3Phdcr, 0x10}, kNone, kRemarkP64Down, false},
-    {1120, 1118, 1032, 1033, 1064, 1034, kNone, {&g_nIo3P6cr, 0x08}, {&g_nIo3Port6, 0x08}, {&g_nIo3Phcr, 0x08}, {nullptr, 0}, kRemarkP63Up, kNone, false},
-    {1107, 1005, 1036, 1037, 1065, 1038, 1039, {&g_nIo3P5cr, 0x02}, {&g_nIo3Port5, 0x02}, {&g_nIo3Phdcr, 0x02}, {&g_nIo3Pdcr, 0x02}, kRemarkP51Up, kNone, true},
-    {1109, 1108, 1040, 1041, 1066, 1042, 1043, {&g_nIo3P5cr, 0x04}, {&g_nIo3Port5, 0x04}, {&g_nIo3Phdcr, 0x04}, {&g_nIo3Pdcr, 0x04}, kRemarkP52Up, kNone, true},
-    {1111, 1110, 1044, 1045, 1067, 1046, 1047, {&g_nIo3P5cr, 0x08}, {&g_nIo3Port5, 0x08}, {&g_nIo3Phdcr, 0x08}, {&g_nIo3Pdcr, 0x08}, kRemarkP53Pulls, kRemarkP53Pulls, true},
-    {1123, 1122, 1048, 1049, 1068, 1050, 1051, {&g_nIo3P6cr, 0x01}, {&g_nIo3Port6, 0x01}, {&g_nIo3Phcr, 0x01}, {&g_nIo3Pdcr, 0x10}, kNone, kNone, false},
-    {1125, 1124, 1052, 1053, 1069, 1054, 1055, {&g_nIo3P6cr, 0x02}, {&g_nIo3Port6, 0x02}, {&g_nIo3Phcr, 0x02}, {&g_nIo3Pdcr, 0x20}, kNone, kNone, false},
-    {1127, 1126, 1056, 1057, 1070, 1058, 1059, {&g_nIo3P6cr, 0x04}, {&g_nIo3Port6, 0x04}, {&g_nIo3Phcr, 0x04}, {&g_nIo3Pdcr, 0x40}, kNone, kNone, false},
+const PinLayout kLayout[kIo3PinCount] = {
+    {1102, 1101, kRemarkP50Up, kNone, true},        {1104, 1103, kNone, kRemarkP67Down, true},
+    {1106, 1105, kNone, kRemarkP66Down, true},      {1116, 1113, kNone, kRemarkP65Down, false},
+    {1119, 1117, kNone, kRemarkP64Down, false},     {1120, 1118, kRemarkP63Up, kNone, false},
+    {1107, 1005, kRemarkP51Up, kNone, true},        {1109, 1108, kRemarkP52Up, kNone, true},
+    {1111, 1110, kRemarkP53Pulls, kRemarkP53Pulls, true}, {1123, 1122, kNone, kNone, false},
+    {1125, 1124, kNone, kNone, false},              {1127, 1126, kNone, kNone, false},
 };
 
 // The VDD and GND rows move with the lower pin rows.
@@ -87,15 +89,10 @@ void AppendCRoutineBody(GeneratedText& text, bool port5) {
 
 }  // namespace
 
-DIALOG3::DIALOG3() : ConfigurationPage(131, 1011) {
-    for (int p = 0; p < kIo3PinCount; ++p) {
-        const auto pin = static_cast<Io3Pin>(p);
-        On(BN_CLICKED, kPins[p].output, [this, pin] { OnPinOutput(pin); });
-        On(BN_CLICKED, kPins[p].input, [this, pin] { OnPinInput(pin); });
-        On(BN_CLICKED, kPins[p].high, [this, pin] { OnPinHigh(pin); });
-        On(BN_CLICKED, kPins[p].pullUp, [this, pin] { OnPinPullUp(pin); });
-        if (kPins[p].pullDown != kNone) On(BN_CLICKED, kPins[p].pullDown, [this, pin] { OnPinPullDown(pin); });
-    }
+DIALOG3::DIALOG3() : ConfigurationPage(131, 1011), m_pins(*this, kPins, g_aIo3PinStates) {
+    // "输入" keeps the level; the template starts the pull buttons hidden.
+    m_pins.Bind([this](int id, std::function<void()> handler) { On(BN_CLICKED, id, std::move(handler)); },
+                [this](int pin, PinButton button) { AfterPinClick(pin, button); });
     On(BN_CLICKED, 1000, [this] { OnGenerateC(); });
     On(BN_CLICKED, 1003, [this] { OnGenerateAsm(); });
     On(BN_CLICKED, 1001, [this] { OnSaveAs(); });
@@ -103,7 +100,7 @@ DIALOG3::DIALOG3() : ConfigurationPage(131, 1011) {
 
 void DIALOG3::DoDataExchange(DataExchange& dx) {
     ConfigurationPage::DoDataExchange(dx);
-    for (const PinRow& row : kPins) CheckDlgButton(row.output, BST_CHECKED);
+    for (const PinRow& row : kPins) CheckDlgButton(row.output, BST_CHECKED);  // images already say output
     DDX_Control(dx, 1003, m_hiddenAsmButton);
 }
 
@@ -145,76 +142,40 @@ void DIALOG3::OnGenerateAsm() {
 void DIALOG3::OnSaveAs() { SaveText(g_bIo3LangC ? L"IO_Init.c" : L"IO_Init.asm"); }
 
 void DIALOG3::OnPinOutput(Io3Pin pin) {
-    const PinRow& row = kPins[pin];
-    Io3PinState& state = g_aIo3PinStates[pin];
-    CheckDlgButton(row.pullUp, BST_UNCHECKED);
-    GetDlgItem(row.pullUp).ShowWindow(SW_HIDE);
-    row.up.Set(true);
-    state.pullUp = 0;
-    if (row.pullDown != kNone) {
-        CheckDlgButton(row.pullDown, BST_UNCHECKED);
-        GetDlgItem(row.pullDown).ShowWindow(SW_HIDE);
-        row.down.Set(true);
-        state.pullDown = 0;
-    }
-    GetDlgItem(row.high).ShowWindow(SW_SHOW);
-    row.direction.Set(false);
-    if (pin == kP53) g_bIo3RemarkFlags[kRemarkP53Pulls] = 0;
-    if (pin == kP63) g_bIo3RemarkFlags[kRemarkP63Up] = 0;
+    m_pins.Output(pin);
+    AfterPinClick(pin, PinButton::kOutput);
 }
 
-void DIALOG3::OnPinInput(Io3Pin pin) {
-    // Input keeps the output level: "高" keeps its state and mark while hidden.
-    const PinRow& row = kPins[pin];
-    GetDlgItem(row.high).ShowWindow(SW_HIDE);
-    GetDlgItem(row.pullUp).ShowWindow(SW_SHOW);
-    if (row.pullDown != kNone) GetDlgItem(row.pullDown).ShowWindow(SW_SHOW);
-    row.direction.Set(true);
-}
-
-void DIALOG3::OnPinHigh(Io3Pin pin) {
-    const PinRow& row = kPins[pin];
-    std::uint8_t& high = g_aIo3PinStates[pin].high;
-    high = !high;
-    CheckDlgButton(row.high, high);
-    row.level.Set(high);
-}
+void DIALOG3::OnPinInput(Io3Pin pin) { m_pins.Input(pin); }
+void DIALOG3::OnPinHigh(Io3Pin pin) { m_pins.High(pin); }
 
 void DIALOG3::OnPinPullUp(Io3Pin pin) {
-    const PinRow& row = kPins[pin];
-    Io3PinState& state = g_aIo3PinStates[pin];
-    state.pullUp = !state.pullUp;
-    CheckDlgButton(row.pullUp, state.pullUp);
-    row.up.Set(!state.pullUp);  // 0 enables
-    if (row.upRemark != kNone) g_bIo3RemarkFlags[row.upRemark] = state.pullUp;
-    if (state.pullUp && row.pullDown != kNone) {
-        state.pullDown = 0;
-        CheckDlgButton(row.pullDown, BST_UNCHECKED);
-        row.down.Set(true);
-    }
+    m_pins.PullUp(pin);
+    AfterPinClick(pin, PinButton::kPullUp);
 }
 
 void DIALOG3::OnPinPullDown(Io3Pin pin) {
-    const PinRow& row = kPins[pin];
-    if (row.pullDown == kNone) return;
-    Io3PinState& state = g_aIo3PinStates[pin];
-    state.pullDown = !state.pullDown;
-    CheckDlgButton(row.pullDown, state.pullDown);
-    row.down.Set(!state.pullDown);
-    if (row.downRemark != kNone) g_bIo3RemarkFlags[row.downRemark] = state.pullDown;
-    if (state.pullDown) {
-        state.pullUp = 0;
-        CheckDlgButton(row.pullUp, BST_UNCHECKED);
-        row.up.Set(true);
-    }
+    m_pins.PullDown(pin);
+    AfterPinClick(pin, PinButton::kPullDown);
+}
+
+void DIALOG3::AfterPinClick(int pin, PinButton button) {
+    // A flagged pull button writes its new state; a pull switched off as the
+    // partner of the other keeps its flag. "输出" clears only P53's and P63's.
+    const PinLayout& layout = kLayout[pin];
+    const PinState& state = g_aIo3PinStates[pin];
+    if (button == PinButton::kPullUp && layout.upRemark != kNone) g_bIo3RemarkFlags[layout.upRemark] = state.pullUp;
+    if (button == PinButton::kPullDown && layout.downRemark != kNone)
+        g_bIo3RemarkFlags[layout.downRemark] = state.pullDown;
+    if (button == PinButton::kOutput && (pin == kP53 || pin == kP63)) g_bIo3RemarkFlags[layout.upRemark] = 0;
 }
 
 void DIALOG3::ShowEightPinPackage() {
     for (int p = 0; p < kIo3PinCount; ++p) {
         const PinRow& row = kPins[p];
-        if (!row.upper) continue;
+        if (!kLayout[p].upper) continue;
         g_aIo3PinStates[p] = Io3PinState();
-        for (int id : {row.output, row.input, row.pullUp, row.pullDown, row.high, row.label, row.lead}) {
+        for (int id : {row.output, row.input, row.pullUp, row.pullDown, row.high, kLayout[p].label, kLayout[p].lead}) {
             CheckDlgButton(id, BST_UNCHECKED);
             GetDlgItem(id).ShowWindow(SW_HIDE);
         }
@@ -234,11 +195,11 @@ void DIALOG3::ShowEightPinPackage() {
 void DIALOG3::ShowFourteenPinPackage() {
     for (int p = 0; p < kIo3PinCount; ++p) {
         const PinRow& row = kPins[p];
-        if (!row.upper) continue;
+        if (!kLayout[p].upper) continue;
         // The row shows what its images say: never both directions checked.
-        const bool input = row.direction.IsSet();
+        const bool input = m_pins.IsInput(p);
         const Io3PinState& state = g_aIo3PinStates[p];
-        for (int id : {row.label, row.lead, row.output, row.input}) GetDlgItem(id).ShowWindow(SW_SHOW);
+        for (int id : {kLayout[p].label, kLayout[p].lead, row.output, row.input}) GetDlgItem(id).ShowWindow(SW_SHOW);
         CheckDlgButton(row.output, input ? BST_UNCHECKED : BST_CHECKED);
         CheckDlgButton(row.input, input ? BST_CHECKED : BST_UNCHECKED);
         GetDlgItem(row.high).ShowWindow(input ? SW_HIDE : SW_SHOW);
@@ -272,9 +233,11 @@ void DIALOG3::MovePinRows(int dy) {
         rect.Offset(0, dy);
         control.MoveWindow(rect, true);
     };
-    for (const PinRow& row : kPins) {
-        if (row.upper) continue;
-        for (int id : {row.output, row.input, row.pullUp, row.pullDown, row.high, row.label, row.lead}) move(id);
+    for (int p = 0; p < kIo3PinCount; ++p) {
+        const PinRow& row = kPins[p];
+        if (kLayout[p].upper) continue;
+        for (int id : {row.output, row.input, row.pullUp, row.pullDown, row.high, kLayout[p].label, kLayout[p].lead})
+            move(id);
     }
     for (int id : kPowerRowControls) move(id);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "configuration_page.h"
+#include "pin_rows.h"
 
 // Register images (first-series polarity: direction 1 input, pulls 0 enabled).
 extern int g_nIo3Port5;   // PORT5: bits 3-0 output level of P53-P50
@@ -17,11 +18,7 @@ extern int g_nIo3Pdcr;    // PDCR: bits 6-4 pull-down of P62-P60, bits 3-0 pull-
 extern int g_nIo3Phcr;    // PHCR: pull-up of P67-P60
 
 // On/off state of a pin's toggling buttons; the check marks always show them.
-struct Io3PinState {
-    std::uint8_t high = 0;
-    std::uint8_t pullUp = 0;
-    std::uint8_t pullDown = 0;
-};
+using Io3PinState = PinState;
 enum Io3Pin { kP50, kP67, kP66, kP65, kP64, kP63, kP51, kP52, kP53, kP60, kP61, kP62, kIo3PinCount };
 extern Io3PinState g_aIo3PinStates[kIo3PinCount];
 
@@ -62,6 +59,9 @@ protected:
 
 private:
     void MovePinRows(int dy);
+    // Writes the option remark flag a click on a pull button or "输出" sets.
+    void AfterPinClick(int pin, PinButton button);
 
     Button m_hiddenAsmButton;
+    PinRows m_pins;
 };

@@ -7,7 +7,7 @@ int g_n2365P0m = 0, g_n2365P4m = 0, g_n2365P5m = 0;
 int g_n2365P0 = 0, g_n2365P4 = 0, g_n2365P5 = 0;
 int g_n2365P0ur = 0, g_n2365P4ur = 0, g_n2365P5ur = 0;
 int g_n2365P0pd = 0, g_n2365P4pd = 0, g_n2365P5pd = 0;
-std::uint8_t g_b2365PinToggle[k2365PinCount * kPinToggleCount];
+PinState g_b2365PinToggle[k2365PinCount];
 PROGRAM_STATE(g_n2365P0m);
 PROGRAM_STATE(g_n2365P4m);
 PROGRAM_STATE(g_n2365P5m);
@@ -24,14 +24,19 @@ PROGRAM_STATE(g_b2365PinToggle);
 
 namespace {
 
-constexpr PinRules kRules{/*directionOneIsOutput=*/true, /*pullOneEnables=*/true, /*inputClearsLevel=*/true};
+// 1 output, pulls 1 enabled; "输入" drives the level low and switches the
+// pulls off with their buttons, so no pull shows checked while it is off.
+constexpr PinRules kRules{.directionInputIsOne = false,
+                          .pullEnabledIsOne = true,
+                          .inputLevel = PinRules::InputLevel::kClear,
+                          .inputPulls = PinRules::InputPulls::kOff};
 
 PinRow Row(int output, int input, int high, int up, int down, int port, int mask) {
     int* m = port == 0 ? &g_n2365P0m : port == 4 ? &g_n2365P4m : &g_n2365P5m;
     int* d = port == 0 ? &g_n2365P0 : port == 4 ? &g_n2365P4 : &g_n2365P5;
     int* u = port == 0 ? &g_n2365P0ur : port == 4 ? &g_n2365P4ur : &g_n2365P5ur;
     int* p = port == 0 ? &g_n2365P0pd : port == 4 ? &g_n2365P4pd : &g_n2365P5pd;
-    return {output, input, high, up, down, {m, mask}, {d, mask}, {u, mask}, {p, mask}};
+    return {output, input, high, up, down, kNoButton, {m, mask}, {d, mask}, {u, mask}, {p, mask}, {}};
 }
 
 // P03, P02, P04, P53, P54, P01, P05 (left), P44, P43, P42, P41, P40, P00, P06 (right).
@@ -74,26 +79,15 @@ GeneratedText GenerateQL5P2365IoAsm(const QL5P2365Ports& p) {
     return text;
 }
 
-QL5P2365IO::QL5P2365IO() : ConfigurationPage(170, 1011) {
-    for (int pin = 0; pin < k2365PinCount; ++pin) {
-        const PinRow& row = kRows[pin];
-        std::uint8_t* toggles = g_b2365PinToggle + pin * kPinToggleCount;
-        On(BN_CLICKED, row.output, [this, &row, toggles] { PinOutput(*this, row, kRules, toggles); });
-        On(BN_CLICKED, row.input, [this, &row, toggles] { PinInput(*this, row, kRules, toggles); });
-        On(BN_CLICKED, row.high, [this, &row, toggles] { PinHigh(*this, row, toggles); });
-        On(BN_CLICKED, row.pullUp, [this, &row, toggles] { PinPullUp(*this, row, kRules, toggles); });
-        On(BN_CLICKED, row.pullDown, [this, &row, toggles] { PinPullDown(*this, row, kRules, toggles); });
-    }
+QL5P2365IO::QL5P2365IO() : ConfigurationPage(170, 1011), m_pins(*this, kRows, g_b2365PinToggle, kRules) {
+    m_pins.Bind([this](int id, std::function<void()> handler) { On(BN_CLICKED, id, std::move(handler)); });
     On(BN_CLICKED, 1000, [this] { OnGenerateAsm(); });
     On(BN_CLICKED, 1001, [this] { OnSaveAs(); });
 }
 
 bool QL5P2365IO::OnInitDialog() {
     ConfigurationPage::OnInitDialog();
-    for (int pin = 0; pin < k2365PinCount; ++pin) {
-        PinOutput(*this, kRows[pin], kRules, g_b2365PinToggle + pin * kPinToggleCount);
-        CheckDlgButton(kRows[pin].output, BST_CHECKED);
-    }
+    m_pins.StartAsOutputs();
     return true;
 }
 

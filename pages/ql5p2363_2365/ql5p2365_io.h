@@ -16,7 +16,7 @@ extern int g_n2365P0pd, g_n2365P4pd, g_n2365P5pd;
 
 inline constexpr int k2365PinCount = 14;
 // "高", "上拉", "下拉" toggle states per pin, pins in the order of the page's rows.
-extern std::uint8_t g_b2365PinToggle[k2365PinCount * kPinToggleCount];
+extern PinState g_b2365PinToggle[k2365PinCount];
 
 // The twelve port images, read as they stand.
 struct QL5P2365Ports {
@@ -36,4 +36,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
+
+private:
+    PinRows m_pins;
 };

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "generated_text.h"
+#include "program_state.h"
 #include "shared_state.h"
 
 TEST(SharedState, StartsAsTheTabShowsItFirst) {
+    ResetProgramState();  // as a freshly started program, whatever ran before
     EXPECT_EQ(g_nChipIndex, kQL5P4732);
     EXPECT_EQ(g_nCurrentPage, kPageIo);
     EXPECT_TRUE(g_strHexHigh.empty());
