@@ -6,7 +6,7 @@
 
 int g_n2363Port5 = 0, g_n2363P5con = 0, g_n2363P5ph = 0, g_n2363P5pd = 0;
 int g_n2363Port6 = 0, g_n2363P6con = 0, g_n2363P6ph = 0, g_n2363P6pd = 0;
-std::uint8_t g_b2363PinToggle[k2363PinCount * kPinToggleCount];
+PinState g_b2363PinToggle[k2363PinCount];
 std::uint8_t g_b2363IoLangC = 0;
 PROGRAM_STATE(g_n2363Port5);
 PROGRAM_STATE(g_n2363P5con);
@@ -21,15 +21,19 @@ PROGRAM_STATE(g_b2363IoLangC);
 
 namespace {
 
-// "输入" keeps the level, so "高" keeps showing it.
-constexpr PinRules kRules{/*directionOneIsOutput=*/false, /*pullOneEnables=*/false, /*inputClearsLevel=*/false};
+// Direction 1 input, pulls 0 enabled. "输入" keeps the level, so "高" keeps
+// showing it, and switches both pulls off, buttons included.
+constexpr PinRules kRules{.directionInputIsOne = true,
+                          .pullEnabledIsOne = false,
+                          .inputLevel = PinRules::InputLevel::kKeep,
+                          .inputPulls = PinRules::InputPulls::kOff};
 
 PinRow Row(int output, int input, int high, int up, int down, int port, int bit) {
     const bool five = port == 5;
     const int mask = 1 << bit;
-    return {output, input, high, up, down, {five ? &g_n2363P5con : &g_n2363P6con, mask},
+    return {output, input, high, up, down, kNoButton, {five ? &g_n2363P5con : &g_n2363P6con, mask},
             {five ? &g_n2363Port5 : &g_n2363Port6, mask}, {five ? &g_n2363P5ph : &g_n2363P6ph, mask},
-            {five ? &g_n2363P5pd : &g_n2363P6pd, mask}};
+            {five ? &g_n2363P5pd : &g_n2363P6pd, mask}, {}};
 }
 
 // P65, P64, P63, P62, P61, P60, P55 (left), P66, P67, P50, P51, P52, P53, P54 (right).
@@ -42,8 +46,6 @@ const PinRow kRows[k2363PinCount] = {
     Row(1062, 1063, 1064, 1065, 1066, 5, 1), Row(1067, 1068, 1069, 1070, 1074, 5, 2),
     Row(1075, 1073, 1152, 1153, 1076, 5, 3), Row(1077, 1078, 1154, 1155, 1079, 5, 4),
 };
-
-std::uint8_t* Toggles(int pin) { return g_b2363PinToggle + pin * kPinToggleCount; }
 
 }  // namespace
 
@@ -72,15 +74,8 @@ GeneratedText GenerateQL5P2363IoAsm(const QL5P2363Ports& p) {
     return RegisterRoutine(L"//端口不选择默认输出低电平\r\nIO_init:", rows, L"\r\n");
 }
 
-QL5P2363IO::QL5P2363IO() : ConfigurationPage(173, 1011) {
-    for (int pin = 0; pin < k2363PinCount; ++pin) {
-        const PinRow& row = kRows[pin];
-        On(BN_CLICKED, row.output, [this, &row, pin] { PinOutput(*this, row, kRules, Toggles(pin)); });
-        On(BN_CLICKED, row.input, [this, &row, pin] { PinInput(*this, row, kRules, Toggles(pin)); });
-        On(BN_CLICKED, row.high, [this, &row, pin] { PinHigh(*this, row, Toggles(pin)); });
-        On(BN_CLICKED, row.pullUp, [this, &row, pin] { PinPullUp(*this, row, kRules, Toggles(pin)); });
-        On(BN_CLICKED, row.pullDown, [this, &row, pin] { PinPullDown(*this, row, kRules, Toggles(pin)); });
-    }
+QL5P2363IO::QL5P2363IO() : ConfigurationPage(173, 1011), m_pins(*this, kRows, g_b2363PinToggle, kRules) {
+    m_pins.Bind([this](int id, std::function<void()> handler) { On(BN_CLICKED, id, std::move(handler)); });
     On(BN_CLICKED, 1000, [this] { OnGenerateC(); });
     On(BN_CLICKED, 1001, [this] { OnGenerateAsm(); });
     On(BN_CLICKED, 1003, [this] { OnSaveAs(); });
@@ -88,10 +83,7 @@ QL5P2363IO::QL5P2363IO() : ConfigurationPage(173, 1011) {
 
 bool QL5P2363IO::OnInitDialog() {
     ConfigurationPage::OnInitDialog();
-    for (int pin = 0; pin < k2363PinCount; ++pin) {
-        PinOutput(*this, kRows[pin], kRules, Toggles(pin));
-        CheckDlgButton(kRows[pin].output, BST_CHECKED);
-    }
+    m_pins.StartAsOutputs();
     return true;
 }
 

@@ -13,8 +13,8 @@ extern int g_n2363Port5, g_n2363P5con, g_n2363P5ph, g_n2363P5pd;
 extern int g_n2363Port6, g_n2363P6con, g_n2363P6ph, g_n2363P6pd;
 
 inline constexpr int k2363PinCount = 14;
-// "高", "上拉", "下拉" toggle states, three per pin in the order of the page's rows.
-extern std::uint8_t g_b2363PinToggle[k2363PinCount * kPinToggleCount];
+// "高", "上拉", "下拉" states per pin, pins in the order of the page's rows.
+extern PinState g_b2363PinToggle[k2363PinCount];
 extern std::uint8_t g_b2363IoLangC;
 
 struct QL5P2363Ports {
@@ -35,4 +35,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
+
+private:
+    PinRows m_pins;
 };
