@@ -1,7 +1,39 @@
 #include "ql5_io_page.h"
 
+namespace {
+
+std::array<PinRow, 6> Rows(const IoPageSetup& setup) {
+    std::array<PinRow, 6> rows{};
+    for (int g = 0; g < 6; ++g) {
+        const IoPin& pin = setup.pins[static_cast<std::size_t>(g)];
+        auto id = [g](Ql5IoPage::Button button) { return Ql5IoPage::ButtonId(g, button); };
+        rows[static_cast<std::size_t>(g)] = {id(Ql5IoPage::kOutput), id(Ql5IoPage::kInput), id(Ql5IoPage::kHigh),
+                                             id(Ql5IoPage::kPullUp), id(Ql5IoPage::kPullDown), kNoButton,
+                                             {setup.direction, 1 << pin.bit}, {setup.port6, 1 << pin.bit},
+                                             pin.up, pin.down, {}};
+    }
+    return rows;
+}
+
+// Every page writes both pulls off on 输入 without touching their marks.
+// QL5E216E: 输出 clears the level and 输入 keeps it (while unmarking 高);
+// the others: 输入 clears the level and 输出 leaves it.
+PinRules Rules(const IoPageSetup& setup) {
+    PinRules rules;
+    rules.inputPulls = PinRules::InputPulls::kBitsOff;
+    rules.inputLevel = setup.outputClearsLevel ? PinRules::InputLevel::kClearMarkOnly : PinRules::InputLevel::kClear;
+    rules.outputClearsLevel = setup.outputClearsLevel;
+    rules.outputSwitchesPullsOff = !setup.outputKeepsPulls;
+    return rules;
+}
+
+}  // namespace
+
 Ql5IoPage::Ql5IoPage(int templateId, const IoPageSetup& setup)
-    : ConfigurationPage(templateId, 1011), m_setup(setup) {
+    : ConfigurationPage(templateId, 1011),
+      m_setup(setup),
+      m_rows(Rows(m_setup)),
+      m_pins(*this, m_rows, std::span<PinState>(m_setup.flags, 6), Rules(m_setup)) {
     for (int g = 0; g < 6; ++g) {
         On(BN_CLICKED, ButtonId(g, kOutput), [this, g] { OnPinOutput(g); });
         On(BN_CLICKED, ButtonId(g, kInput), [this, g] { OnPinInput(g); });
@@ -13,76 +45,12 @@ Ql5IoPage::Ql5IoPage(int templateId, const IoPageSetup& setup)
 
 bool Ql5IoPage::OnInitDialog() {
     ConfigurationPage::OnInitDialog();
-    for (int g = 0; g < 6; ++g) {
-        OnPinOutput(g);
-        Mark(g, kOutput, true);
-    }
+    m_pins.StartAsOutputs();
     return true;
 }
 
-void Ql5IoPage::OnPinOutput(int group) {
-    const IoPin& pin = m_setup.pins[group];
-    IoPinFlags& flags = m_setup.flags[group];
-    Mark(group, kPullUp, false);
-    Mark(group, kPullDown, false);
-    Show(group, kHigh, true);
-    Show(group, kPullUp, false);
-    Show(group, kPullDown, false);
-    IoBit{m_setup.direction, 1 << pin.bit}.Set(false);
-    if (!m_setup.outputKeepsPulls) {
-        pin.up.Set(true);
-        pin.down.Set(true);
-    }
-    flags.pullUp = 0;
-    flags.pullDown = 0;
-    if (m_setup.outputClearsLevel) {
-        Mark(group, kInput, false);
-        IoBit{m_setup.port6, 1 << pin.bit}.Set(false);
-    }
-}
-
-void Ql5IoPage::OnPinInput(int group) {
-    const IoPin& pin = m_setup.pins[group];
-    Mark(group, kOutput, false);
-    Mark(group, kHigh, false);
-    m_setup.flags[group].level = 0;
-    Show(group, kHigh, false);
-    Show(group, kPullUp, true);
-    Show(group, kPullDown, true);
-    IoBit{m_setup.direction, 1 << pin.bit}.Set(true);
-    pin.up.Set(true);
-    pin.down.Set(true);
-    if (!m_setup.outputClearsLevel) IoBit{m_setup.port6, 1 << pin.bit}.Set(false);
-}
-
-void Ql5IoPage::OnPinHigh(int group) {
-    std::uint8_t& level = m_setup.flags[group].level;
-    level = level ? 0 : 1;
-    Mark(group, kHigh, level != 0);
-    IoBit{m_setup.port6, 1 << m_setup.pins[group].bit}.Set(level != 0);
-}
-
-void Ql5IoPage::OnPinPullUp(int group) {
-    const IoPin& pin = m_setup.pins[group];
-    IoPinFlags& flags = m_setup.flags[group];
-    TogglePull(group, kPullUp, pin.up, flags.pullUp, kPullDown, pin.down, flags.pullDown);
-}
-
-void Ql5IoPage::OnPinPullDown(int group) {
-    const IoPin& pin = m_setup.pins[group];
-    IoPinFlags& flags = m_setup.flags[group];
-    TogglePull(group, kPullDown, pin.down, flags.pullDown, kPullUp, pin.up, flags.pullUp);
-}
-
-void Ql5IoPage::TogglePull(int group, Button pull, const IoBit& pullBit, std::uint8_t& pullFlag, Button other,
-                           const IoBit& otherBit, std::uint8_t& otherFlag) {
-    pullFlag = pullFlag ? 0 : 1;
-    Mark(group, pull, pullFlag != 0);
-    pullBit.Set(pullFlag == 0);  // 0 enables the pull
-    // The button's own mark decides: enabling one pull disables the other.
-    if (IsDlgButtonChecked(ButtonId(group, pull)) == BST_CHECKED) {
-        Mark(group, other, false);
-        otherBit.Set(true);
-        otherFlag = 0;
-    }
-}
+void Ql5IoPage::OnPinOutput(int group) { m_pins.Output(group); }
+void Ql5IoPage::OnPinInput(int group) { m_pins.Input(group); }
+void Ql5IoPage::OnPinHigh(int group) { m_pins.High(group); }
+void Ql5IoPage::OnPinPullUp(int group) { m_pins.PullUp(group); }
+void Ql5IoPage::OnPinPullDown(int group) { m_pins.PullDown(group); }

@@ -8,21 +8,13 @@
 #include <cstdint>
 
 #include "configuration_page.h"
+#include "pin_rows.h"
 
 // The pin's marks as the program last set them: 1 while 高, 上拉 or 下拉 is marked.
-struct IoPinFlags {
-    std::uint8_t level = 0;
-    std::uint8_t pullUp = 0;
-    std::uint8_t pullDown = 0;
-    bool operator==(const IoPinFlags&) const = default;
-};
+using IoPinFlags = PinState;
 
 // One bit of a register image.
-struct IoBit {
-    int* image;
-    int mask;
-    void Set(bool one) const { *image = one ? (*image | mask) : (*image & ~mask); }
-};
+using IoBit = ImageBit;
 
 // A pin group g owns the ids 1012 + 5g (输出) to 1016 + 5g (下拉).
 struct IoPin {
@@ -62,15 +54,7 @@ protected:
     bool OnInitDialog() override;
 
 private:
-    void Mark(int group, Button button, bool marked) const {
-        CheckDlgButton(ButtonId(group, button), marked ? BST_CHECKED : BST_UNCHECKED);
-    }
-    void Show(int group, Button button, bool shown) const {
-        GetDlgItem(ButtonId(group, button)).ShowWindow(shown ? SW_SHOW : SW_HIDE);
-    }
-    // The pull toggles: pull is the button clicked, other the opposite pull.
-    void TogglePull(int group, Button pull, const IoBit& pullBit, std::uint8_t& pullFlag, Button other,
-                    const IoBit& otherBit, std::uint8_t& otherFlag);
-
     IoPageSetup m_setup;
+    std::array<PinRow, 6> m_rows;  // the shared pin rows, built from the setup
+    PinRows m_pins;
 };
