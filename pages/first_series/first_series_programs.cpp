@@ -1,33 +1,22 @@
 #include "first_series_programs.h"
 
+#include "register_rows.h"
 #include "shared_state.h"
 
 namespace {
 
 const wchar_t* const kModels[] = {L"QL5P4731", L"QL5P4732", L"QL5P2350", L"QL5P2157", L"QL5P4736"};
 
-// Registers of the QL5P2157 IO page with the comment each line carries, in
-// the order every routine writes them.
-struct Io2Row {
-    const wchar_t* name;
-    int Io2Images::*image;
-    const wchar_t* comment;  // after the C statement and after the assembler store
-};
+// Comments of the QL5P2157 IO registers, the same in every routine that writes them.
 const wchar_t* const kDirComment = L"//1输入，0输出";
-const Io2Row kIo2Rows[] = {
-    {L"PORT5", &Io2Images::port5, nullptr},
-    {L"PORT6", &Io2Images::port6, nullptr},
-    {L"PORT7", &Io2Images::port7, nullptr},
-    {L"P5CR", &Io2Images::p5cr, kDirComment},
-    {L"P6CR", &Io2Images::p6cr, kDirComment},
-    {L"P7CR", &Io2Images::p7cr, kDirComment},
-    {L"PHDCR0", &Io2Images::phdcr0, L"//Bit5-bit4:P71-P70 下拉控制位 Bit1-bit0:P71-P70上拉控制位"},
-    {L"PHDCR1", &Io2Images::phdcr1, L"//端口上下拉控制寄存器1:0使能,1禁止 bit7-bit4:P67-P64下拉;bit3-bit0:P53-P50上拉"},
-    {L"PHDCR2", &Io2Images::phdcr2, L"//端口上下拉控制寄存器2:0使能,1禁止 bit6-bit4:P56-P54下拉;bit3-bit0:P57-P54上拉"},
-    {L"PDCR", &Io2Images::pdcr, L"//端口下拉控制寄存器   :0使能,1禁止 bit7-bit4:P63-P60下拉,bit3-bit0:P53-P50下拉"},
-    {L"P6PHCR", &Io2Images::p6phcr, L"//P6端口上拉控制寄存器 :0使能,1禁止 bit7-bit0:P67-P60上拉"},
-    {L"P6ODCR", &Io2Images::p6odcr, L"//P6端口开漏控制寄存器 :1使能,0禁止"},
-};
+const wchar_t* const kPhdcr0Comment = L"//Bit5-bit4:P71-P70 下拉控制位 Bit1-bit0:P71-P70上拉控制位";
+const wchar_t* const kPhdcr1Comment = L"//端口上下拉控制寄存器1:0使能,1禁止 bit7-bit4:P67-P64下拉;bit3-bit0:P53-P50上拉";
+const wchar_t* const kPhdcr2Comment = L"//端口上下拉控制寄存器2:0使能,1禁止 bit6-bit4:P56-P54下拉;bit3-bit0:P57-P54上拉";
+const wchar_t* const kPdcrComment = L"//端口下拉控制寄存器   :0使能,1禁止 bit7-bit4:P63-P60下拉,bit3-bit0:P53-P50下拉";
+const wchar_t* const kP6phcrComment = L"//P6端口上拉控制寄存器 :0使能,1禁止 bit7-bit0:P67-P60上拉";
+const wchar_t* const kP6odcrComment = L"//P6端口开漏控制寄存器 :1使能,0禁止";
+
+std::wstring Concat(const wchar_t* a, const wchar_t* b) { return std::wstring(a) + b; }
 
 std::wstring Digit(int n) { return std::wstring(1, static_cast<wchar_t>(L'0' + n)); }
 
@@ -37,26 +26,54 @@ FirstSeriesProgramTexts Finish(const GeneratedText& text) { return {text.EditTex
 
 // Lines shared by the QL5P2157 IO routine of its own page and of the programs.
 void AppendIo2CLines(GeneratedText& text, const Io2Images& io) {
-    for (const Io2Row& row : kIo2Rows) {
-        const std::wstring hex = Hex2(io.*row.image);
-        if (row.comment == nullptr)
-            text.Line(L"\t", row.name, L"=0x", hex, L";");
-        else
-            text.Line(L"\tIOCP_W(", row.name, L",0x", hex, L");\t", row.comment);
-    }
+    static const std::wstring p5cr = Concat(L");\t", kDirComment), phdcr0 = Concat(L");\t", kPhdcr0Comment),
+                              phdcr1 = Concat(L");\t", kPhdcr1Comment), phdcr2 = Concat(L");\t", kPhdcr2Comment),
+                              pdcr = Concat(L");\t", kPdcrComment), p6phcr = Concat(L");\t", kP6phcrComment),
+                              p6odcr = Concat(L");\t", kP6odcrComment);
+    const RegisterRow rows[] = {
+        {&io.port5, L"\tPORT5=0x", L";"},
+        {&io.port6, L"\tPORT6=0x", L";"},
+        {&io.port7, L"\tPORT7=0x", L";"},
+        {&io.p5cr, L"\tIOCP_W(P5CR,0x", p5cr.c_str()},
+        {&io.p6cr, L"\tIOCP_W(P6CR,0x", p5cr.c_str()},
+        {&io.p7cr, L"\tIOCP_W(P7CR,0x", p5cr.c_str()},
+        {&io.phdcr0, L"\tIOCP_W(PHDCR0,0x", phdcr0.c_str()},
+        {&io.phdcr1, L"\tIOCP_W(PHDCR1,0x", phdcr1.c_str()},
+        {&io.phdcr2, L"\tIOCP_W(PHDCR2,0x", phdcr2.c_str()},
+        {&io.pdcr, L"\tIOCP_W(PDCR,0x", pdcr.c_str()},
+        {&io.p6phcr, L"\tIOCP_W(P6PHCR,0x", p6phcr.c_str()},
+        {&io.p6odcr, L"\tIOCP_W(P6ODCR,0x", p6odcr.c_str()},
+    };
+    AppendRegisterRows(text, rows);
 }
 
 void AppendIo2AsmLines(GeneratedText& text, const Io2Images& io) {
-    for (const Io2Row& row : kIo2Rows) {
-        // Configured values are loaded as immediates ("@"), never as the
-        // content of a register.
-        text.Line(L"\tMOV A,@0x", Hex2(io.*row.image));
-        const std::wstring name = row.name;
-        if (row.comment == nullptr)
-            text.Line(L"\tMOV ", name, L",A");
-        else
-            text.Line(L"\tIW ", name, name.size() < 6 ? L"\t\t" : L"\t", row.comment);
-    }
+    // Configured values are loaded as immediates ("@"), never as the content
+    // of a register.
+    static const std::wstring p5cr = Concat(L"\r\n\tIW P5CR\t\t", kDirComment),
+                              p6cr = Concat(L"\r\n\tIW P6CR\t\t", kDirComment),
+                              p7cr = Concat(L"\r\n\tIW P7CR\t\t", kDirComment),
+                              phdcr0 = Concat(L"\r\n\tIW PHDCR0\t", kPhdcr0Comment),
+                              phdcr1 = Concat(L"\r\n\tIW PHDCR1\t", kPhdcr1Comment),
+                              phdcr2 = Concat(L"\r\n\tIW PHDCR2\t", kPhdcr2Comment),
+                              pdcr = Concat(L"\r\n\tIW PDCR\t\t", kPdcrComment),
+                              p6phcr = Concat(L"\r\n\tIW P6PHCR\t", kP6phcrComment),
+                              p6odcr = Concat(L"\r\n\tIW P6ODCR\t", kP6odcrComment);
+    const RegisterRow rows[] = {
+        {&io.port5, L"\tMOV A,@0x", L"\r\n\tMOV PORT5,A"},
+        {&io.port6, L"\tMOV A,@0x", L"\r\n\tMOV PORT6,A"},
+        {&io.port7, L"\tMOV A,@0x", L"\r\n\tMOV PORT7,A"},
+        {&io.p5cr, L"\tMOV A,@0x", p5cr.c_str()},
+        {&io.p6cr, L"\tMOV A,@0x", p6cr.c_str()},
+        {&io.p7cr, L"\tMOV A,@0x", p7cr.c_str()},
+        {&io.phdcr0, L"\tMOV A,@0x", phdcr0.c_str()},
+        {&io.phdcr1, L"\tMOV A,@0x", phdcr1.c_str()},
+        {&io.phdcr2, L"\tMOV A,@0x", phdcr2.c_str()},
+        {&io.pdcr, L"\tMOV A,@0x", pdcr.c_str()},
+        {&io.p6phcr, L"\tMOV A,@0x", p6phcr.c_str()},
+        {&io.p6odcr, L"\tMOV A,@0x", p6odcr.c_str()},
+    };
+    AppendRegisterRows(text, rows);
 }
 
 FirstSeriesProgramTexts FirstSeriesCProgram(const FirstSeriesProgramInput& in) {
