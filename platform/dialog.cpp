@@ -13,6 +13,7 @@
 #include <set>
 #include <vector>
 
+#include "dialog_keyboard.h"
 #include "dialog_template.h"
 #include "font.h"
 #include "qt_controls.h"
@@ -146,6 +147,8 @@ void Dialog::Build(int templateId, QWidget* window) {
         }
         group.clear();
     };
+    platform::InstallDialogKeyboard();
+    int templateIndex = 0;
     for (const ControlTemplate& c : tpl->controls) {
         if (c.Has("group")) closeGroup();
         QWidget* widget = platform::CreateControl(c, window);
@@ -154,6 +157,7 @@ void Dialog::Build(int templateId, QWidget* window) {
             continue;
         }
         platform::TagControl(widget, c.id, this);
+        platform::MarkForKeyboard(widget, c, templateIndex++);
         int height = du.Y(c.cy);
         if (c.cls == "combobox") height = std::min(height, widget->sizeHint().height());
         widget->setGeometry(du.X(c.x), du.Y(c.y), du.X(c.cx), height);

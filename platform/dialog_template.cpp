@@ -57,7 +57,8 @@ struct ClassTokens {
 };
 
 // The style tokens each class understands. Every control also takes the
-// common ones: "group" starts a group (radio groups), "hidden" and "disabled".
+// common ones: "group" starts a group (radio groups and arrow keys), "hidden",
+// "disabled" and "tabstop" (a stop of Tab and Shift+Tab).
 const std::map<std::string, ClassTokens>& TokenTable() {
     static const std::map<std::string, ClassTokens> table{
         {"dialog",
@@ -89,13 +90,12 @@ const std::map<std::string, ClassTokens>& TokenTable() {
 }
 
 const std::set<std::string>& CommonEffective() {
-    static const std::set<std::string> tokens{"group", "hidden", "disabled"};
+    static const std::set<std::string> tokens{"group", "hidden", "disabled", "tabstop"};
     return tokens;
 }
 
-// Keyboard navigation is not the layer's yet: the tab-stop mark is carried.
 const std::set<std::string>& CommonWithoutEffect() {
-    static const std::set<std::string> tokens{"tabstop"};
+    static const std::set<std::string> tokens{};
     return tokens;
 }
 

@@ -157,7 +157,7 @@ TEST(DialogTemplate, RefusesStyleTokensItsClassDoesNotKnow) {
     EXPECT_EQ(StyleTokenUseOf("edit", "wantreturn"), StyleTokenUse::WithoutEffect);
     EXPECT_EQ(StyleTokenUseOf("dialog", "group"), StyleTokenUse::Unknown);
     EXPECT_EQ(StyleTokensWithoutEffect("combobox"),
-              (std::vector<std::string>{"autohscroll", "dropdownlist", "hasstrings", "tabstop", "vscroll"}));
+              (std::vector<std::string>{"autohscroll", "dropdownlist", "hasstrings", "vscroll"}));
 }
 
 // Every template the program carries passes the check, and each file holds
