@@ -1,19 +1,16 @@
 #pragma once
-// The IO pages of QL5E216E, QL5P4724/QL5P4738 and QL5P4741: six port-6 pins,
-// each with five buttons (输出, 输入, 高, 上拉, 下拉). The pages differ in their
-// register images, their pull-bit places and in which direction button
-// touches the pin's output level; the handlers are one family.
+// The IO pages of QL5E216E, QL5P4724/QL5P4738, QL5P4741 and QL5PT2171: six
+// port-6 pins, each with five buttons (输出, 输入, 高, 上拉, 下拉), on the shared
+// pin rows. The pages differ in their register images, their pull-bit places
+// and in which direction button touches the pin's output level.
 
 #include <array>
-#include <cstdint>
 
 #include "configuration_page.h"
 #include "pin_rows.h"
 
-// The pin's marks as the program last set them: 1 while 高, 上拉 or 下拉 is marked.
+// The pin's on/off states: 1 while 高, 上拉 or 下拉 is marked.
 using IoPinFlags = PinState;
-
-// One bit of a register image.
 using IoBit = ImageBit;
 
 // A pin group g owns the ids 1012 + 5g (输出) to 1016 + 5g (下拉).
@@ -44,17 +41,12 @@ public:
     enum Button { kOutput = 0, kInput = 1, kHigh = 2, kPullUp = 3, kPullDown = 4 };
     static int ButtonId(int group, Button button) { return 1012 + 5 * group + button; }
 
-    void OnPinOutput(int group);
-    void OnPinInput(int group);
-    void OnPinHigh(int group);
-    void OnPinPullUp(int group);
-    void OnPinPullDown(int group);
+    PinRows& Pins() { return m_pins; }
 
 protected:
     bool OnInitDialog() override;
 
 private:
-    IoPageSetup m_setup;
-    std::array<PinRow, 6> m_rows;  // the shared pin rows, built from the setup
+    std::array<PinRow, 6> m_rows;
     PinRows m_pins;
 };
