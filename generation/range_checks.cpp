@@ -23,7 +23,7 @@ void RangeChecks::Check(int id) {
         m_busy = true;
         m_page.MessageBox(check.tip, L"Tip", MB_OK);
         m_page.GetDlgItem(id).SetFocus();
-        m_page.SetDlgItemText(id, check.putBack);
+        m_page.SetDlgItemText(id, check.putBackNow ? check.putBackNow() : check.putBack);
         m_busy = false;
         return;
     }

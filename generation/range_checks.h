@@ -15,6 +15,9 @@ struct RangeCheck {
     int (*upperBound)();        // when set, gives the upper bound at the moment of the check
     const wchar_t* tip;         // text of the box
     const wchar_t* putBack;     // text the edit gets after the box
+    // When set, gives the text put back at the moment of the check (a bound
+    // that moves may need another value to stay within it).
+    const wchar_t* (*putBackNow)() = nullptr;
 };
 
 // True when text, read as the C run time's _wtoi reads it (an empty text or

@@ -62,8 +62,8 @@ struct ClassTokens {
 const std::map<std::string, ClassTokens>& TokenTable() {
     static const std::map<std::string, ClassTokens> table{
         {"dialog",
-         {{"visible", "appwindow"},
-          {"child", "popup", "caption", "sysmenu", "thickframe", "minimizebox", "maximizebox", "modalframe",
+         {{"visible", "appwindow", "thickframe"},
+          {"child", "popup", "caption", "sysmenu", "minimizebox", "maximizebox", "modalframe",
            "setfont", "3dlook", "controlparent", "border", "dlgframe", "clipsiblings", "clipchildren"}}},
         {"button",
          {{"autoradio", "radio", "autocheck", "check", "groupbox", "defpush"}, {"pushbutton", "notify"}}},

@@ -50,32 +50,15 @@ const wchar_t* const kThresholdTip = L"输入6~255\r\n值越小越灵敏";
 const wchar_t* const kCalibrationTip = L"输入1~7的整数\r\n值越小，校准速度越快";
 const wchar_t* const kDetectionTip = L"输入1~15的整数\r\n值越小，校准速度越快";
 
-// The fixed checks; the touch number's upper bound is filled in when it runs.
-const TouchRangeCheck kRangeChecks[] = {
-    {1011, 1, 255, L"输入1~255的整数", L"3"},
-    {1089, 0, 15, L"输入0~15的整数\r\n0:屏蔽 1:禁止 有效设置范围：2~15", L"3"},
-    {1090, 1, 7, kCalibrationTip, L"4"},
-    {1091, 1, 7, kCalibrationTip, L"4"},
-    {1084, 1, 15, kDetectionTip, L"4"},
-    {1092, 1, 15, kDetectionTip, L"4"},
-    {kTouchNumEdit, 1, 1, L"输入1~开启通道数量的整数\r\n", L"2"},
-    {1095, 1, 254, L"输入1~254\r\n", L"100"},
-    {1096, 1, 254, L"输入1~254\r\n", L"40"},
-    {1097, 6, 255, kThresholdTip, L"15"},
-    {1167, 6, 255, kThresholdTip, L"15"},
-    {1168, 6, 255, kThresholdTip, L"15"},
-    {1169, 6, 255, kThresholdTip, L"15"},
-    {1170, 6, 255, L"输入6~255的整数\r\n值越小越灵敏", L"15"},
-    {1171, 6, 255, kThresholdTip, L"15"},
-    {1098, 0, 1, L"0：电荷转移模式（需外接电容） \r\n1：震荡模式（无需外接电容）", L"0"},
-    {1099, 0, 1, L"0：P60作为TKCOM口 \r\n1：P65作为TKCOM口", L"1"},
-    {1100, 0, 7, L"输入0~7的整数", L"3"},
-    {1101, 0, 4, L"输入", L"3"},
-};
-
 int EnabledChannels() {
     return g_bTouchEnTk0 + g_bTouchEnTk1 + g_bTouchEnTk2 + g_bTouchEnTk3 + g_bTouchEnTk4 + g_bTouchEnTk5;
 }
+
+// With fewer than two channels "2" would itself be refused and the field
+// could never be left: the bound stays at least 1 and the value put back
+// within it.
+int TouchNumUpperBound() { return std::max(1, EnabledChannels()); }
+const wchar_t* TouchNumPutBack() { return TouchNumUpperBound() < 2 ? L"1" : L"2"; }
 
 // A setting edit is one line: text pasted with line breaks would add lines
 // to the file, so they are dropped.
@@ -87,15 +70,36 @@ std::wstring OneLine(std::wstring text) {
 
 }  // namespace
 
-QL5PT2171TOUCH::QL5PT2171TOUCH() : ConfigurationPage(165, 1166) {
+const RangeCheck kTouchRangeChecks[19] = {
+    {1011, 1, 255, nullptr, L"输入1~255的整数", L"3"},
+    {1089, 0, 15, nullptr, L"输入0~15的整数\r\n0:屏蔽 1:禁止 有效设置范围：2~15", L"3"},
+    {1090, 1, 7, nullptr, kCalibrationTip, L"4"},
+    {1091, 1, 7, nullptr, kCalibrationTip, L"4"},
+    {1084, 1, 15, nullptr, kDetectionTip, L"4"},
+    {1092, 1, 15, nullptr, kDetectionTip, L"4"},
+    {kTouchNumEdit, 1, 1, TouchNumUpperBound, L"输入1~开启通道数量的整数\r\n", L"2", TouchNumPutBack},
+    {1095, 1, 254, nullptr, L"输入1~254\r\n", L"100"},
+    {1096, 1, 254, nullptr, L"输入1~254\r\n", L"40"},
+    {1097, 6, 255, nullptr, kThresholdTip, L"15"},
+    {1167, 6, 255, nullptr, kThresholdTip, L"15"},
+    {1168, 6, 255, nullptr, kThresholdTip, L"15"},
+    {1169, 6, 255, nullptr, kThresholdTip, L"15"},
+    {1170, 6, 255, nullptr, L"输入6~255的整数\r\n值越小越灵敏", L"15"},
+    {1171, 6, 255, nullptr, kThresholdTip, L"15"},
+    {1098, 0, 1, nullptr, L"0：电荷转移模式（需外接电容） \r\n1：震荡模式（无需外接电容）", L"0"},
+    {1099, 0, 1, nullptr, L"0：P60作为TKCOM口 \r\n1：P65作为TKCOM口", L"1"},
+    {1100, 0, 7, nullptr, L"输入0~7的整数", L"3"},
+    {1101, 0, 4, nullptr, L"输入", L"3"},
+};
+
+QL5PT2171TOUCH::QL5PT2171TOUCH() : ConfigurationPage(165, 1166), m_rangeChecks(*this, kTouchRangeChecks) {
     for (int flag = 0; flag < kTouchFlagCount; ++flag)
         On(BN_CLICKED, kFirstOptionButton + flag, [this, flag] { OnOptionButton(static_cast<TouchFlag>(flag)); });
     On(BN_CLICKED, 1000, [this] { OnGenerateC(); });
     On(BN_CLICKED, 1001, [this] { OnGenerateAsm(); });
     On(BN_CLICKED, kRestoreButton, [this] { OnRestoreDefaults(); });
     On(BN_CLICKED, 1004, [this] { OnSaveAs(); });
-    for (const TouchRangeCheck& check : kRangeChecks)
-        On(EN_KILLFOCUS, check.editId, [this, id = check.editId] { OnKillFocusSetting(id); });
+    m_rangeChecks.Bind([this](int id, std::function<void()> handler) { On(EN_KILLFOCUS, id, std::move(handler)); });
 }
 
 void QL5PT2171TOUCH::DoDataExchange(DataExchange& dx) {
@@ -123,36 +127,6 @@ void QL5PT2171TOUCH::OnOptionButton(TouchFlag flag) {
     int& value = *kFlags[flag];
     value = value ? 0 : 1;
     CheckDlgButton(kFirstOptionButton + flag, value ? BST_CHECKED : BST_UNCHECKED);
-}
-
-std::optional<TouchRangeCheck> QL5PT2171TOUCH::RangeCheckFor(int editId) {
-    for (TouchRangeCheck check : kRangeChecks) {
-        if (check.editId != editId) continue;
-        if (editId == kTouchNumEdit) {
-            // With fewer than two channels "2" would itself be refused and the
-            // field could never be left: the bound stays at least 1 and the
-            // value put back within it.
-            check.upper = std::max(1, EnabledChannels());
-            if (check.upper < 2) check.putBack = L"1";
-        }
-        return check;
-    }
-    return std::nullopt;
-}
-
-void QL5PT2171TOUCH::OnKillFocusSetting(int editId) {
-    // The box takes the focus from the field it reports on; that loss of
-    // focus finds the field's own box open and checks nothing.
-    if (std::find(m_openChecks.begin(), m_openChecks.end(), editId) != m_openChecks.end()) return;
-    const std::optional<TouchRangeCheck> check = RangeCheckFor(editId);
-    if (!check) return;
-    const int value = WToI(GetDlgItemText(editId));
-    if (value >= check->lower && value <= check->upper) return;
-    m_openChecks.push_back(editId);
-    MessageBox(check->tip, L"Tip", MB_OK);
-    m_openChecks.pop_back();
-    GetDlgItem(editId).SetFocus();
-    SetDlgItemText(editId, check->putBack);
 }
 
 TouchSettings QL5PT2171TOUCH::ReadSettings() const {

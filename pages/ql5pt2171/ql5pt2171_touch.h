@@ -4,11 +4,10 @@
 // header or include generated from them, written into the chip's template
 // folders at every generation.
 
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "configuration_page.h"
+#include "range_checks.h"
 #include "touch_config.h"
 
 // The option buttons, 1 while the button shows its mark.
@@ -21,15 +20,8 @@ extern std::wstring g_strTouchCfgFileText;  // the last file's text with LF line
 // The edit of each setting, by TouchSetting.
 extern const int kTouchSettingEditIds[kTouchSettingCount];
 
-// A setting's range check: the bounds, the tip shown when an entry falls
-// outside them and the text put back.
-struct TouchRangeCheck {
-    int editId;
-    int lower;
-    int upper;  // for the touch-number setting: the enabled channels, at least 1
-    const wchar_t* tip;
-    const wchar_t* putBack;
-};
+// The range checks of the setting edits (the others take any text).
+extern const RangeCheck kTouchRangeChecks[19];
 
 class QL5PT2171TOUCH : public ConfigurationPage {
 public:
@@ -43,13 +35,10 @@ public:
     // One rule for the nine option buttons: a click flips the flag, the mark follows.
     void OnOptionButton(TouchFlag flag);
     // The range check of one setting edit, run when it loses the focus.
-    void OnKillFocusSetting(int editId);
+    void OnKillFocusSetting(int editId) { m_rangeChecks.Check(editId); }
 
     // The settings as the edits and flags hold them now.
     TouchSettings ReadSettings() const;
-    // The range check of an edit with the channels enabled now; none for
-    // the edits that take any text.
-    static std::optional<TouchRangeCheck> RangeCheckFor(int editId);
 
 protected:
     bool OnInitDialog() override;
@@ -60,5 +49,5 @@ private:
     void ShowSettings(const TouchSettings& settings);
 
     Edit m_editText;
-    std::vector<int> m_openChecks;  // the edits whose range message is open
+    RangeChecks m_rangeChecks;
 };

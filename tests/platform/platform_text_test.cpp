@@ -156,6 +156,7 @@ TEST(DialogTemplate, RefusesStyleTokensItsClassDoesNotKnow) {
     EXPECT_EQ(StyleTokenUseOf("edit", "hidden"), StyleTokenUse::Effective);
     EXPECT_EQ(StyleTokenUseOf("edit", "wantreturn"), StyleTokenUse::WithoutEffect);
     EXPECT_EQ(StyleTokenUseOf("dialog", "group"), StyleTokenUse::Unknown);
+    EXPECT_EQ(StyleTokenUseOf("dialog", "thickframe"), StyleTokenUse::Effective);  // sizable, else fixed
     EXPECT_EQ(StyleTokensWithoutEffect("combobox"),
               (std::vector<std::string>{"autohscroll", "dropdownlist", "hasstrings", "vscroll"}));
 }
