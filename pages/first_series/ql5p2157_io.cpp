@@ -8,7 +8,7 @@ int g_nIo2P5cr = 0, g_nIo2P6cr = 0, g_nIo2P7cr = 0;
 int g_nIo2P6odcr = 0;
 int g_nIo2Phdcr0 = 0xFF, g_nIo2Phdcr1 = 0xFF, g_nIo2Phdcr2 = 0xFF, g_nIo2Pdcr = 0xFF, g_nIo2P6phcr = 0xFF;
 std::uint8_t g_bIo2LangC = 0;
-Io2PinState g_aIo2PinStates[kIo2PinCount];
+PinState g_aIo2PinStates[kIo2PinCount];
 PROGRAM_STATE(g_nIo2Port5);
 PROGRAM_STATE(g_nIo2Port6);
 PROGRAM_STATE(g_nIo2Port7);
@@ -26,37 +26,22 @@ PROGRAM_STATE(g_aIo2PinStates);
 
 namespace {
 
-struct Bit {
-    int* image;
-    int mask;
-    void Set(bool one) const {
-        if (image) *image = one ? (*image | mask) : (*image & ~mask);
-    }
-};
-
-constexpr int kNone = -1;
-
-struct PinRow {
-    int output, input, high, pullUp, pullDown, openDrain;  // kNone: the pin has no such button
-    Bit direction, level, up, down, drain;
-};
-
 // Indexed by Io2Pin.
 const PinRow kPins[kIo2PinCount] = {
-    {1012, 1013, 1014, 1015, 1016, kNone, {&g_nIo2P7cr, 0x01}, {&g_nIo2Port7, 0x01}, {&g_nIo2Phdcr0, 0x01}, {&g_nIo2Phdcr0, 0x10}, {}},
-    {1017, 1018, 1019, 1020, 1021, kNone, {&g_nIo2P5cr, 0x04}, {&g_nIo2Port5, 0x04}, {&g_nIo2Phdcr1, 0x04}, {&g_nIo2Pdcr, 0x04}, {}},
-    {1022, 1023, 1024, 1025, 1026, kNone, {&g_nIo2P5cr, 0x08}, {&g_nIo2Port5, 0x08}, {&g_nIo2Phdcr1, 0x08}, {&g_nIo2Pdcr, 0x08}, {}},
-    {1027, 1028, 1029, 1030, 1031, kNone, {&g_nIo2P5cr, 0x10}, {&g_nIo2Port5, 0x10}, {&g_nIo2Phdcr2, 0x01}, {&g_nIo2Phdcr2, 0x10}, {}},
-    {1032, 1033, 1034, 1035, kNone, kNone, {&g_nIo2P5cr, 0x80}, {&g_nIo2Port5, 0x80}, {&g_nIo2Phdcr2, 0x08}, {}, {}},
+    {1012, 1013, 1014, 1015, 1016, kNoButton, {&g_nIo2P7cr, 0x01}, {&g_nIo2Port7, 0x01}, {&g_nIo2Phdcr0, 0x01}, {&g_nIo2Phdcr0, 0x10}, {}},
+    {1017, 1018, 1019, 1020, 1021, kNoButton, {&g_nIo2P5cr, 0x04}, {&g_nIo2Port5, 0x04}, {&g_nIo2Phdcr1, 0x04}, {&g_nIo2Pdcr, 0x04}, {}},
+    {1022, 1023, 1024, 1025, 1026, kNoButton, {&g_nIo2P5cr, 0x08}, {&g_nIo2Port5, 0x08}, {&g_nIo2Phdcr1, 0x08}, {&g_nIo2Pdcr, 0x08}, {}},
+    {1027, 1028, 1029, 1030, 1031, kNoButton, {&g_nIo2P5cr, 0x10}, {&g_nIo2Port5, 0x10}, {&g_nIo2Phdcr2, 0x01}, {&g_nIo2Phdcr2, 0x10}, {}},
+    {1032, 1033, 1034, 1035, kNoButton, kNoButton, {&g_nIo2P5cr, 0x80}, {&g_nIo2Port5, 0x80}, {&g_nIo2Phdcr2, 0x08}, {}, {}},
     {1036, 1037, 1038, 1039, 1040, 1164, {&g_nIo2P6cr, 0x01}, {&g_nIo2Port6, 0x01}, {&g_nIo2P6phcr, 0x01}, {&g_nIo2Pdcr, 0x10}, {&g_nIo2P6odcr, 0x01}},
     {1041, 1042, 1043, 1044, 1045, 1165, {&g_nIo2P6cr, 0x02}, {&g_nIo2Port6, 0x02}, {&g_nIo2P6phcr, 0x02}, {&g_nIo2Pdcr, 0x20}, {&g_nIo2P6odcr, 0x02}},
     {1046, 1047, 1048, 1049, 1050, 1166, {&g_nIo2P6cr, 0x04}, {&g_nIo2Port6, 0x04}, {&g_nIo2P6phcr, 0x04}, {&g_nIo2Pdcr, 0x40}, {&g_nIo2P6odcr, 0x04}},
     {1051, 1052, 1053, 1054, 1055, 1167, {&g_nIo2P6cr, 0x08}, {&g_nIo2Port6, 0x08}, {&g_nIo2P6phcr, 0x08}, {&g_nIo2Pdcr, 0x80}, {&g_nIo2P6odcr, 0x08}},
-    {1056, 1057, 1058, 1059, 1060, kNone, {&g_nIo2P7cr, 0x02}, {&g_nIo2Port7, 0x02}, {&g_nIo2Phdcr0, 0x02}, {&g_nIo2Phdcr0, 0x20}, {}},
-    {1061, 1062, 1063, 1064, 1065, kNone, {&g_nIo2P5cr, 0x02}, {&g_nIo2Port5, 0x02}, {&g_nIo2Phdcr1, 0x02}, {&g_nIo2Pdcr, 0x02}, {}},
-    {1066, 1067, 1068, 1069, 1070, kNone, {&g_nIo2P5cr, 0x01}, {&g_nIo2Port5, 0x01}, {&g_nIo2Phdcr1, 0x01}, {&g_nIo2Pdcr, 0x01}, {}},
-    {1074, 1075, 1073, 1152, 1153, kNone, {&g_nIo2P5cr, 0x40}, {&g_nIo2Port5, 0x40}, {&g_nIo2Phdcr2, 0x04}, {&g_nIo2Phdcr2, 0x40}, {}},
-    {1076, 1077, 1078, 1154, 1155, kNone, {&g_nIo2P5cr, 0x20}, {&g_nIo2Port5, 0x20}, {&g_nIo2Phdcr2, 0x02}, {&g_nIo2Phdcr2, 0x20}, {}},
+    {1056, 1057, 1058, 1059, 1060, kNoButton, {&g_nIo2P7cr, 0x02}, {&g_nIo2Port7, 0x02}, {&g_nIo2Phdcr0, 0x02}, {&g_nIo2Phdcr0, 0x20}, {}},
+    {1061, 1062, 1063, 1064, 1065, kNoButton, {&g_nIo2P5cr, 0x02}, {&g_nIo2Port5, 0x02}, {&g_nIo2Phdcr1, 0x02}, {&g_nIo2Pdcr, 0x02}, {}},
+    {1066, 1067, 1068, 1069, 1070, kNoButton, {&g_nIo2P5cr, 0x01}, {&g_nIo2Port5, 0x01}, {&g_nIo2Phdcr1, 0x01}, {&g_nIo2Pdcr, 0x01}, {}},
+    {1074, 1075, 1073, 1152, 1153, kNoButton, {&g_nIo2P5cr, 0x40}, {&g_nIo2Port5, 0x40}, {&g_nIo2Phdcr2, 0x04}, {&g_nIo2Phdcr2, 0x40}, {}},
+    {1076, 1077, 1078, 1154, 1155, kNoButton, {&g_nIo2P5cr, 0x20}, {&g_nIo2Port5, 0x20}, {&g_nIo2Phdcr2, 0x02}, {&g_nIo2Phdcr2, 0x20}, {}},
     {1079, 1080, 1081, 1156, 1157, 1171, {&g_nIo2P6cr, 0x80}, {&g_nIo2Port6, 0x80}, {&g_nIo2P6phcr, 0x80}, {&g_nIo2Phdcr1, 0x80}, {&g_nIo2P6odcr, 0x80}},
     {1082, 1083, 1084, 1158, 1159, 1170, {&g_nIo2P6cr, 0x40}, {&g_nIo2Port6, 0x40}, {&g_nIo2P6phcr, 0x40}, {&g_nIo2Phdcr1, 0x40}, {&g_nIo2P6odcr, 0x40}},
     {1085, 1086, 1087, 1160, 1161, 1169, {&g_nIo2P6cr, 0x20}, {&g_nIo2Port6, 0x20}, {&g_nIo2P6phcr, 0x20}, {&g_nIo2Phdcr1, 0x20}, {&g_nIo2P6odcr, 0x20}},
@@ -86,17 +71,11 @@ GeneratedText Io2AsmText(const Io2Images& io) {
     return text;
 }
 
-DIALOG2::DIALOG2() : ConfigurationPage(130, 1011) {
-    for (int p = 0; p < kIo2PinCount; ++p) {
-        const auto pin = static_cast<Io2Pin>(p);
-        const PinRow& row = kPins[p];
-        On(BN_CLICKED, row.output, [this, pin] { OnPinOutput(pin); });
-        On(BN_CLICKED, row.input, [this, pin] { OnPinInput(pin); });
-        On(BN_CLICKED, row.high, [this, pin] { OnPinHigh(pin); });
-        On(BN_CLICKED, row.pullUp, [this, pin] { OnPinPullUp(pin); });
-        if (row.pullDown != kNone) On(BN_CLICKED, row.pullDown, [this, pin] { OnPinPullDown(pin); });
-        if (row.openDrain != kNone) On(BN_CLICKED, row.openDrain, [this, pin] { OnPinOpenDrain(pin); });
-    }
+// Input clears the level (and, on port 6, open drain); output switches the pulls off.
+DIALOG2::DIALOG2()
+    : ConfigurationPage(130, 1011),
+      m_pins(*this, kPins, g_aIo2PinStates, {.inputLevel = PinRules::InputLevel::kClear}) {
+    m_pins.Bind([this](int id, std::function<void()> handler) { On(BN_CLICKED, id, std::move(handler)); });
     On(BN_CLICKED, 1000, [this] { OnGenerateC(); });
     On(BN_CLICKED, 1001, [this] { OnGenerateAsm(); });
     On(BN_CLICKED, 1003, [this] { OnSaveAs(); });
@@ -109,10 +88,7 @@ void DIALOG2::DoDataExchange(DataExchange& dx) {
 
 bool DIALOG2::OnInitDialog() {
     ConfigurationPage::OnInitDialog();
-    for (int p = 0; p < kIo2PinCount; ++p) {
-        OnPinOutput(static_cast<Io2Pin>(p));
-        CheckDlgButton(kPins[p].output, BST_CHECKED);
-    }
+    m_pins.StartAsOutputs();
     return true;
 }
 
@@ -128,83 +104,9 @@ void DIALOG2::OnGenerateAsm() {
 
 void DIALOG2::OnSaveAs() { SaveByLanguage(g_bIo2LangC, L"QL5P2157IO_Init.c", L"QL5P2157IO_Init.asm"); }
 
-void DIALOG2::OnPinOutput(Io2Pin pin) {
-    const PinRow& row = kPins[pin];
-    Io2PinState& state = g_aIo2PinStates[pin];
-    CheckDlgButton(row.pullUp, BST_UNCHECKED);
-    GetDlgItem(row.pullUp).ShowWindow(SW_HIDE);
-    state.pullUp = 0;
-    row.up.Set(true);
-    if (row.pullDown != kNone) {
-        CheckDlgButton(row.pullDown, BST_UNCHECKED);
-        GetDlgItem(row.pullDown).ShowWindow(SW_HIDE);
-        state.pullDown = 0;
-        row.down.Set(true);
-    }
-    GetDlgItem(row.high).ShowWindow(SW_SHOW);
-    if (row.openDrain != kNone) GetDlgItem(row.openDrain).ShowWindow(SW_SHOW);
-    row.direction.Set(false);
-}
-
-void DIALOG2::OnPinInput(Io2Pin pin) {
-    // Input clears the level and, on port 6, open drain.
-    const PinRow& row = kPins[pin];
-    Io2PinState& state = g_aIo2PinStates[pin];
-    GetDlgItem(row.high).ShowWindow(SW_HIDE);
-    CheckDlgButton(row.high, BST_UNCHECKED);
-    state.high = 0;
-    row.level.Set(false);
-    if (row.openDrain != kNone) {
-        CheckDlgButton(row.openDrain, BST_UNCHECKED);
-        GetDlgItem(row.openDrain).ShowWindow(SW_HIDE);
-        state.openDrain = 0;
-        row.drain.Set(false);
-    }
-    GetDlgItem(row.pullUp).ShowWindow(SW_SHOW);
-    if (row.pullDown != kNone) GetDlgItem(row.pullDown).ShowWindow(SW_SHOW);
-    row.direction.Set(true);
-}
-
-void DIALOG2::OnPinHigh(Io2Pin pin) {
-    const PinRow& row = kPins[pin];
-    std::uint8_t& high = g_aIo2PinStates[pin].high;
-    high = !high;
-    CheckDlgButton(row.high, high);
-    row.level.Set(high);
-}
-
-void DIALOG2::OnPinPullUp(Io2Pin pin) {
-    const PinRow& row = kPins[pin];
-    Io2PinState& state = g_aIo2PinStates[pin];
-    state.pullUp = !state.pullUp;
-    CheckDlgButton(row.pullUp, state.pullUp);
-    row.up.Set(!state.pullUp);  // 0 enables
-    if (state.pullUp && row.pullDown != kNone) {
-        state.pullDown = 0;
-        CheckDlgButton(row.pullDown, BST_UNCHECKED);
-        row.down.Set(true);
-    }
-}
-
-void DIALOG2::OnPinPullDown(Io2Pin pin) {
-    const PinRow& row = kPins[pin];
-    if (row.pullDown == kNone) return;
-    Io2PinState& state = g_aIo2PinStates[pin];
-    state.pullDown = !state.pullDown;
-    CheckDlgButton(row.pullDown, state.pullDown);
-    row.down.Set(!state.pullDown);
-    if (state.pullDown) {
-        state.pullUp = 0;
-        CheckDlgButton(row.pullUp, BST_UNCHECKED);
-        row.up.Set(true);
-    }
-}
-
-void DIALOG2::OnPinOpenDrain(Io2Pin pin) {
-    const PinRow& row = kPins[pin];
-    if (row.openDrain == kNone) return;
-    std::uint8_t& drain = g_aIo2PinStates[pin].openDrain;
-    drain = !drain;
-    CheckDlgButton(row.openDrain, drain);
-    row.drain.Set(drain);
-}
+void DIALOG2::OnPinOutput(Io2Pin pin) { m_pins.Output(pin); }
+void DIALOG2::OnPinInput(Io2Pin pin) { m_pins.Input(pin); }
+void DIALOG2::OnPinHigh(Io2Pin pin) { m_pins.High(pin); }
+void DIALOG2::OnPinPullUp(Io2Pin pin) { m_pins.PullUp(pin); }
+void DIALOG2::OnPinPullDown(Io2Pin pin) { m_pins.PullDown(pin); }
+void DIALOG2::OnPinOpenDrain(Io2Pin pin) { m_pins.OpenDrain(pin); }

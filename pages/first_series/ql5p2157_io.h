@@ -9,6 +9,7 @@
 #include "controls.h"
 #include "first_series_programs.h"
 #include "generated_text.h"
+#include "pin_rows.h"
 
 // Register images (first-series polarity: direction 1 input, pulls 0 enabled,
 // open drain 1 enabled).
@@ -26,11 +27,8 @@ GeneratedText Io2AsmText(const Io2Images& io);
 enum Io2Pin { kIo2P70, kIo2P52, kIo2P53, kIo2P54, kIo2P57, kIo2P60, kIo2P61, kIo2P62, kIo2P63,
               kIo2P71, kIo2P51, kIo2P50, kIo2P56, kIo2P55, kIo2P67, kIo2P66, kIo2P65, kIo2P64, kIo2PinCount };
 
-// On/off state of a pin's toggling buttons; the check marks always show them.
-struct Io2PinState {
-    std::uint8_t high = 0, pullUp = 0, pullDown = 0, openDrain = 0;
-};
-extern Io2PinState g_aIo2PinStates[kIo2PinCount];
+// On/off state of each pin's toggling buttons; the check marks always show them.
+extern PinState g_aIo2PinStates[kIo2PinCount];
 
 class DIALOG2 : public ConfigurationPage {
 public:
@@ -53,4 +51,5 @@ protected:
 
 private:
     Edit m_textEdit;
+    PinRows m_pins;
 };

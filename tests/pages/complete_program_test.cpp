@@ -7,6 +7,8 @@
 
 #include "first_series_complete.h"
 #include "first_series_programs.h"
+#include "ql5p2157_io.h"
+#include "ql5p2157_pwm.h"
 #include "temp_folder.h"
 #include "text.h"
 
@@ -167,4 +169,38 @@ TEST_F(GenerationTabTest, CompleteProgramDownloadsTheFolderOfTheRecordedLanguage
     ASSERT_EQ(seams::MessageBoxesShown().size(), 1u);
     EXPECT_EQ(seams::MessageBoxesShown()[0].text, L"下载成功！");
     EXPECT_EQ(seams::MessageBoxesShown()[0].caption, L"Tip");
+}
+
+TEST_F(CompleteProgramTest, Ql5p2157ProgramAfterClicksOnItsPages) {
+    ChooseLanguage(1);
+    ChooseChip(kQL5P2157);
+    DIALOG2& io = tab.m_dialog2;
+    // P54, P62 and P71 high, P62 open drain; P57, P60, P70, P64 and P63 inputs with a pull.
+    for (int id : {1029, 1033, 1035, 1048, 1166, 1058, 1037, 1040, 1013, 1015, 1089, 1163, 1052, 1054})
+        seams::Click(io.GetDlgItem(id));
+
+    ClickTab(kTcc);
+    seams::TypeText(tab.m_dialog4.GetDlgItem(1011), L"1000");
+    seams::MoveFocusTo(tab.m_dialog4.GetDlgItem(1086));
+
+    ClickTab(kPwm);
+    QL5P2157PWM& pwm = tab.m_ql5p2157Pwm;
+    for (int id : {1012, 1015, 1017, 1020}) seams::Click(pwm.GetDlgItem(id));
+    const std::pair<int, const wchar_t*> fields[] = {
+        {1092, L"1000"}, {1094, L"8"}, {1095, L"300"}, {1099, L"4095"}, {1100, L"64"}, {1101, L"4095"},
+        {1102, L"5000"}, {1103, L"256"}, {1104, L"10"}, {1105, L"256"}, {1107, L"255"}};
+    for (auto [id, text] : fields) seams::TypeText(pwm.GetDlgItem(id), text);
+    ClickTab(kGenerate);
+
+    ClickTab(kComplete);
+    const std::wstring c = Golden(L"c", kQL5P2157, L"pages");
+    EXPECT_EQ(tab.m_dialog6.GetText(), EditTextOf(c));
+    EXPECT_EQ(g_strDemoFileText, c);
+
+    ChooseLanguage(0);
+    ChooseChip(kQL5P2157);
+    ClickTab(kComplete);
+    const std::wstring assembler = Golden(L"asm", kQL5P2157, L"pages");
+    EXPECT_EQ(tab.m_dialog6.GetText(), EditTextOf(assembler));
+    EXPECT_EQ(g_strDemoFileText, assembler);
 }
