@@ -1,10 +1,44 @@
 #pragma once
-// Complete-program page of QL5P2363. Its settings and generators are still to come: it shows an
-// empty text edit and ignores generate and save.
+// Complete-program page of QL5P2363: a whole C or assembler program built
+// from the chip's IO, TCC, PWM and AD images, downloaded into the template
+// folder of the language generated last.
+
+#include <cstdint>
+#include <string>
 
 #include "configuration_page.h"
+#include "ql5p2363_ad.h"
+#include "ql5p2363_io.h"
+#include "ql5p2363_pwm.h"
+
+extern std::wstring g_strDemo2363FileText;  // the last program with LF line ends
+extern std::uint8_t g_b2363DemoLangC;       // its language: 1 C, 0 assembler
+
+struct QL5P2363ProgramInput {
+    int tc0con, tc0c;
+    QL5P2363Ports ports;
+    QL5P2363AdImages ad;
+    QL5P2363PwmImages pwm;
+};
+QL5P2363ProgramInput Current2363ProgramInput();
+
+// A program as the edit shows it (CR LF) and as its file holds it (LF); a
+// few lines differ in spacing between the two.
+struct QL5P2363ProgramTexts {
+    std::wstring edit;
+    std::wstring file;
+};
+QL5P2363ProgramTexts BuildQL5P2363CProgram(const QL5P2363ProgramInput& input);
+QL5P2363ProgramTexts BuildQL5P2363AsmProgram(const QL5P2363ProgramInput& input);
 
 class QL5P2363DEMO : public ConfigurationPage {
 public:
-    QL5P2363DEMO() : ConfigurationPage(176, 1011) {}
+    QL5P2363DEMO();
+
+    void OnGenerateC() override;
+    void OnGenerateAsm() override;
+    void OnSaveAs() override;
+
+private:
+    void Show(const QL5P2363ProgramTexts& program);
 };

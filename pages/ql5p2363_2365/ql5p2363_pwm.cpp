@@ -1,0 +1,183 @@
+#include "ql5p2363_pwm.h"
+
+#include "calculator.h"
+#include "program_state.h"
+#include "register_rows.h"
+#include "shared_state.h"
+#include "text.h"
+
+std::uint8_t g_b2363PwmPinToggle[k2363PwmPinCount];
+std::uint8_t g_b2363PwmLangC = 0;
+PROGRAM_STATE(g_b2363PwmPinToggle);
+PROGRAM_STATE(g_b2363PwmLangC);
+
+namespace {
+
+// One pin checkbox: the output's enable bit in its control image and its
+// pin-select bit in PWMIS with the value this pin selects. Checkboxes come in
+// pairs (1012/1013, 1014/1015, ...), the partner being the other pin of the output.
+struct PinCheckbox {
+    int* control;
+    int enableBit;
+    int selectBit;
+    int selectValue;
+};
+const PinCheckbox kCheckboxes[k2363PwmPinCount] = {
+    {&g_n2363Tc1con, 0x08, 0x01, 0}, {&g_n2363Tc1con, 0x08, 0x01, 1},  // PWM1/P60, PWM1/P52
+    {&g_n2363Tc1con, 0x10, 0x02, 1}, {&g_n2363Tc1con, 0x10, 0x02, 0},  // IPWM1/P64, IPWM1/P66
+    {&g_n2363Tc2con, 0x08, 0x04, 0}, {&g_n2363Tc2con, 0x08, 0x04, 1},  // PWM2/P61, PWM2/P53
+    {&g_n2363Tc2con, 0x10, 0x08, 1}, {&g_n2363Tc2con, 0x10, 0x08, 0},  // IPWM2/P65, IPWM2/P67
+    {&g_n2363Tc1con, 0x20, 0x10, 0}, {&g_n2363Tc1con, 0x20, 0x10, 1},  // PWM3/P62, PWM3/P54
+    {&g_n2363Tc1con, 0x40, 0x20, 0}, {&g_n2363Tc1con, 0x40, 0x20, 1},  // IPWM3/P50, IPWM3/P61
+    {&g_n2363Tc2con, 0x20, 0x40, 0}, {&g_n2363Tc2con, 0x20, 0x40, 1},  // PWM4/P63, PWM4/P55
+    {&g_n2363Tc2con, 0x40, 0x80, 0}, {&g_n2363Tc2con, 0x40, 0x80, 1},  // IPWM4/P51, IPWM4/P62
+};
+
+void SetBit(int& image, int bit, bool one) { image = one ? (image | bit) : (image & ~bit); }
+
+const wchar_t* const kNoPrescaler = L"无法获取";
+
+}  // namespace
+
+QL5P2363PwmImages Current2363PwmImages() {
+    return {g_n2363Tc1con, g_n2363Tc1prdth, g_n2363Tc1prdl, g_n2363Pwm1dtl, g_n2363Pwm3dth,
+            g_n2363Pwm3dtl, g_n2363Tc2con,   g_n2363Tc2prdth, g_n2363Tc2prdl, g_n2363Pwm2dtl,
+            g_n2363Pwm4dth, g_n2363Pwm4dtl,  g_n2363Pwmis};
+}
+
+GeneratedText GenerateQL5P2363PwmC(const QL5P2363PwmImages& i) {
+    GeneratedText text(L"//端口不选择默认输出低电平");
+    text.Line(L"PWM_init(void){").Line(L"\tPWMCON = 0x00;");
+    const RegisterRow tc1[] = {{&i.tc1con, L"\tTC1CON = 0x", L";"},
+                               {&i.tc1prdth, L"\tTC1PRDTH = 0x", L";"},
+                               {&i.tc1prdl, L"\tTC1PRDL = 0x", L";"},
+                               {&i.pwm1dtl, L"\tPWM1DTL = 0x", L";"},
+                               {&i.pwm3dth, L"\r\n\tPWM3DTH = 0x", L";"},
+                               {&i.pwm3dtl, L"\tPWM3DTL = 0x", L";"},
+                               {&i.tc2con, L"\r\n\tTC2CON = 0x", L";"},
+                               {&i.tc2prdth, L"\tTC2PRDTH = 0x", L";"},
+                               {&i.tc2prdl, L"\tTC2PRDL = 0x", L";"},
+                               {&i.pwm2dtl, L"\tPWM2DTL = 0x", L";"},
+                               {&i.pwm4dth, L"\r\n\tPWM4DTH = 0x", L";"},
+                               {&i.pwm4dtl, L"\tPWM4DTL = 0x", L";"},
+                               {&i.pwmis, L"\r\n\tPWMIS = 0x", L";"}};
+    AppendRegisterRows(text, tc1);
+    text.Line(L"}").Append(L"\r\n");
+    return text;
+}
+
+GeneratedText GenerateQL5P2363PwmAsm(const QL5P2363PwmImages& i) {
+    GeneratedText text(L"//端口不选择默认输出低电平");
+    text.Line(L"PWM_init:").Line(L"\tMOV\tA,@0x00").Line(L"\tMOV\tPWMCON,A");
+    const RegisterRow rows[] = {{&i.tc1con, L"\tMOV\tA,@0x", L"\r\n\tMOV\tTC1CON,A"},
+                                {&i.tc1prdth, L"\tMOV\tA,@0x", L"\r\n\tMOV\tTC1PRDTH,A"},
+                                {&i.tc1prdl, L"\tMOV\tA,@0x", L"\r\n\tMOV\tTC1PRDL,A"},
+                                {&i.pwm1dtl, L"\tMOV\tA,@0x", L"\r\n\tMOV\tPWM1DTL,A"},
+                                {&i.pwm3dth, L"\tMOV\tA,@0x", L"\r\n\tMOV\tPWM3DTH,A"},
+                                {&i.pwm3dtl, L"\tMOV\tA,@0x", L"\r\n\tMOV\tPWM3DTL,A"},
+                                {&i.tc2con, L"\tMOV\tA,@0x", L"\r\n\tMOV\tTC2CON,A"},
+                                {&i.tc2prdth, L"\tMOV\tA,@0x", L"\r\n\tMOV\tTC2PRDTH,A"},
+                                {&i.tc2prdl, L"\tMOV\tA,@0x", L"\r\n\tMOV\tTC2PRDL,A"},
+                                {&i.pwm2dtl, L"\tMOV\tA,@0x", L"\r\n\tMOV\tPWM2DTL,A"},
+                                {&i.pwm4dth, L"\tMOV\tA,@0x", L"\r\n\tMOV\tPWM4DTH,A"},
+                                {&i.pwm4dtl, L"\tMOV\tA,@0x", L"\r\n\tMOV\tPWM4DTL,A"},
+                                {&i.pwmis, L"\tMOV\tA,@0x", L"\r\n\tMOV\tPWMIS,A"}};
+    AppendRegisterRows(text, rows);
+    text.Append(L"\r\n");
+    return text;
+}
+
+QL5P2363PWM::QL5P2363PWM() : ConfigurationPage(174, 1100) {
+    for (int index = 0; index < k2363PwmPinCount; ++index)
+        On(BN_CLICKED, 1012 + index, [this, index] { OnPinCheckbox(index); });
+    On(EN_KILLFOCUS, 1011, [this] { OnKillFocusUs(); });
+    On(EN_KILLFOCUS, 1089, [this] { OnKillFocusHz(); });
+    On(BN_CLICKED, 1004, [this] { OnConfirm(); });
+    On(BN_CLICKED, 1000, [this] { OnGenerateC(); });
+    On(BN_CLICKED, 1001, [this] { OnGenerateAsm(); });
+    On(BN_CLICKED, 1003, [this] { OnSaveAs(); });
+}
+
+void QL5P2363PWM::DoDataExchange(DataExchange& dx) {
+    ConfigurationPage::DoDataExchange(dx);
+    DDX_Control(dx, 1086, m_clockCombo);
+    DDX_Control(dx, 1087, m_dividerCombo);
+}
+
+bool QL5P2363PWM::OnInitDialog() {
+    ConfigurationPage::OnInitDialog();
+    for (const wchar_t* item : {L"8M", L"6M", L"5.4M", L"4.8M", L"3.4M", L"1M", L"910K"}) m_clockCombo.AddString(item);
+    m_clockCombo.SetCurSel(g_nClockIndex);
+    for (const wchar_t* item : {L"32clock", L"16clock", L"8clock", L"4clock", L"2clock"}) m_dividerCombo.AddString(item);
+    m_dividerCombo.SetCurSel(g_nDividerIndex);
+    for (int id : {1084, 1096, 1094, 1095, 1098, 1099}) SetDlgItemText(id, L"0");
+    for (int id : {1092, 1097}) SetDlgItemText(id, L"2");
+    return true;
+}
+
+void QL5P2363PWM::OnPinCheckbox(int index) {
+    const int partner = index ^ 1;
+    const PinCheckbox& box = kCheckboxes[index];
+    std::uint8_t& state = g_b2363PwmPinToggle[index];
+    if (state) {
+        CheckDlgButton(1012 + index, BST_UNCHECKED);
+        state = 0;
+        SetBit(*box.control, box.enableBit, false);
+        SetBit(g_n2363Pwmis, box.selectBit, kCheckboxes[partner].selectValue);
+    } else {
+        CheckDlgButton(1012 + index, BST_CHECKED);
+        state = 1;
+        CheckDlgButton(1012 + partner, BST_UNCHECKED);
+        g_b2363PwmPinToggle[partner] = 0;
+        SetBit(*box.control, box.enableBit, true);
+        SetBit(g_n2363Pwmis, box.selectBit, box.selectValue);
+    }
+}
+
+void QL5P2363PWM::OnKillFocusUs() {
+    if (GetFocus() == GetDlgItem(1011)) return;
+    // A period of 0 (or none) has no frequency: the fields keep their values.
+    const auto frequency = PeriodFrequency(WToI(GetDlgItemText(1011)));
+    if (!frequency) return;
+    SetDlgItemText(1089, Format(L"%d", *frequency));
+    Calculate();
+}
+
+void QL5P2363PWM::OnKillFocusHz() {
+    if (GetFocus() == GetDlgItem(1089)) return;
+    const auto period = PeriodFrequency(WToI(GetDlgItemText(1089)));
+    if (!period) return;
+    SetDlgItemText(1011, Format(L"%d", *period));
+    Calculate();
+}
+
+void QL5P2363PWM::Calculate() {
+    const ClockDivider values = TakeClockAndDivider(m_clockCombo.GetCurSel(), m_dividerCombo.GetCurSel(),
+                                                    kClocksQl5p2363, kDividers32To2);
+    const auto result = CalculatePeriod(WToI(GetDlgItemText(1011)), values.clockMHz, values.divider, 1024, true);
+    if (!result) return;
+    SetDlgItemText(1091, Format(L"%d", result->prescaler));
+    SetDlgItemText(1090, ApproxText(result->value, result->inexact));
+}
+
+void QL5P2363PWM::OnConfirm() {
+    auto read = [this](int id) { return WToI(GetDlgItemText(id)); };
+    const PrescalersRefused refused = Split2363PwmFields(
+        {read(1084), read(1092), read(1094), read(1095), read(1096), read(1097), read(1098), read(1099)});
+    if (refused.tc1) SetDlgItemText(1092, kNoPrescaler);
+    if (refused.tc2) SetDlgItemText(1097, kNoPrescaler);
+}
+
+void QL5P2363PWM::OnGenerateC() {
+    OnConfirm();
+    SetText(GenerateQL5P2363PwmC(Current2363PwmImages()));
+    g_b2363PwmLangC = 1;
+}
+
+void QL5P2363PWM::OnGenerateAsm() {
+    OnConfirm();
+    SetText(GenerateQL5P2363PwmAsm(Current2363PwmImages()));
+    g_b2363PwmLangC = 0;
+}
+
+void QL5P2363PWM::OnSaveAs() { SaveByLanguage(g_b2363PwmLangC, L"QL5P2363PWM_Init.c", L"QL5P2363PWM_Init.asm"); }
