@@ -15,19 +15,6 @@ constexpr int kFieldCharacters = 7;
 
 }  // namespace
 
-const ValueList kClocks8M1M910K{{8.0, 1.0, 0.91}, 0.91};
-const ValueList kDividers32To2{{32, 16, 8, 4, 2}, 2};
-const ValueList kClocksQl5p2365{{32.0, 16.0, 8.0, 1.0}, 1.0};
-const ValueList kDividersQl5p2365{{128, 64, 32, 16, 8, 4}, 4};
-const ValueList kClocksQl5p2363{{8.0, 6.0, 5.4, 4.8, 3.4, 1.0, 0.91}, 0.0};
-const ValueList kClocksQl5pt2171{{8.0, 0.91}, 0.0};
-const ValueList kDividersQl5pt2171{{32, 16, 8, 4}, 4};
-
-double ValueList::At(int index, double previous) const {
-    if (index >= 0 && index < static_cast<int>(values.size())) return values[static_cast<std::size_t>(index)];
-    return fallback ? *fallback : previous;
-}
-
 void StoreCalculatorIndexes(int clockIndex, int dividerIndex) {
     g_nClockIndex = clockIndex;
     g_nDividerIndex = dividerIndex;

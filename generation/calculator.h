@@ -4,39 +4,63 @@
 // searches and the prescaler codes. Plain functions of plain values; a page
 // reads its controls, calls them and writes the results back.
 
+#include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
-#include <vector>
 
 // A combo's values by selection index, with what an index outside the list
-// (no selection, or -1) stands for.
-struct ValueList {
-    std::vector<double> values;
-    std::optional<double> fallback;  // none: the previous value stays
+// (no selection, or -1) stands for. Constant data: safe to copy from any
+// static initialiser.
+class ValueList {
+public:
+    constexpr ValueList() = default;
+    // values in combo order (at most eight); fallback none: the previous value stays.
+    constexpr ValueList(std::initializer_list<double> values, std::optional<double> fallback) : m_fallback(fallback) {
+        for (double value : values)
+            if (m_count < static_cast<int>(m_values.size())) m_values[static_cast<std::size_t>(m_count++)] = value;
+    }
 
     // The value of index; for an index outside the list the fallback, or
     // previous when the list keeps the previous value.
-    double At(int index, double previous = 0.0) const;
+    constexpr double At(int index, double previous = 0.0) const {
+        if (index >= 0 && index < m_count) return m_values[static_cast<std::size_t>(index)];
+        return m_fallback ? *m_fallback : previous;
+    }
     // The same list with another value for no selection.
-    ValueList WithFallback(double value) const { return {values, value}; }
+    constexpr ValueList WithFallback(double value) const {
+        ValueList list = *this;
+        list.m_fallback = value;
+        return list;
+    }
     // The same list keeping the previous value when nothing is selected.
-    ValueList KeepingPrevious() const { return {values, std::nullopt}; }
+    constexpr ValueList KeepingPrevious() const {
+        ValueList list = *this;
+        list.m_fallback.reset();
+        return list;
+    }
+    constexpr int Count() const { return m_count; }
+
+private:
+    std::array<double, 8> m_values{};
+    int m_count = 0;
+    std::optional<double> m_fallback;
 };
 
 // "8M", "1M", "910K"; no selection 0.91 MHz (first series, QL5E216E, QL5P4724, QL5P4741).
-extern const ValueList kClocks8M1M910K;
+inline constexpr ValueList kClocks8M1M910K{{8.0, 1.0, 0.91}, 0.91};
 // "32 Clock" .. "2 Clock" (or "32clock" .. "2clock"); no selection 2.
-extern const ValueList kDividers32To2;
+inline constexpr ValueList kDividers32To2{{32, 16, 8, 4, 2}, 2};
 // QL5P2365: "32M", "16M", "8M", "1M"; no selection 1 MHz.
-extern const ValueList kClocksQl5p2365;
+inline constexpr ValueList kClocksQl5p2365{{32.0, 16.0, 8.0, 1.0}, 1.0};
 // QL5P2365: "128clock" .. "4clock"; no selection 4.
-extern const ValueList kDividersQl5p2365;
+inline constexpr ValueList kDividersQl5p2365{{128, 64, 32, 16, 8, 4}, 4};
 // QL5P2363: "8M", "6M", "5.4M", "4.8M", "3.4M", "1M", "910K"; no selection 0 MHz.
-extern const ValueList kClocksQl5p2363;
+inline constexpr ValueList kClocksQl5p2363{{8.0, 6.0, 5.4, 4.8, 3.4, 1.0, 0.91}, 0.0};
 // QL5PT2171: "8M", "910K"; no selection 0 MHz.
-extern const ValueList kClocksQl5pt2171;
+inline constexpr ValueList kClocksQl5pt2171{{8.0, 0.91}, 0.0};
 // QL5PT2171: "32clock" .. "4clock"; no selection 4.
-extern const ValueList kDividersQl5pt2171;
+inline constexpr ValueList kDividersQl5pt2171{{32, 16, 8, 4}, 4};
 
 // Stores the two combo selections in g_nClockIndex and g_nDividerIndex.
 void StoreCalculatorIndexes(int clockIndex, int dividerIndex);

@@ -15,6 +15,10 @@ protected:
     void TearDown() override { ResetProgramState(); }
 };
 
+// The lists are constant data, so a page may copy them in a static initialiser.
+static_assert(kClocks8M1M910K.WithFallback(1.0).At(-1) == 1.0);
+static_assert(kDividersQl5p2365.Count() == 6);
+
 TEST_F(CalculatorTest, ListsGiveTheValueOfTheSelectionOrTheirFallback) {
     const struct {
         const ValueList& list;
