@@ -144,6 +144,12 @@ TEST_F(Ql5pt2171PagesTest, PwmCalculatorRunsWhenTheFocusLeavesPeriodOrFrequency)
     EXPECT_EQ(Pwm().GetDlgItemText(1089), L"50000");
     EXPECT_EQ(Pwm().GetDlgItemText(1090), L"5");
     EXPECT_EQ(g_n2171Prd, 5);
+    // A count beyond the int range (about 4.3e9 at 8M / 4clock): the result fields keep their values.
+    Choose(Pwm(), 1087, 3);
+    Enter(Pwm(), 1011, L"2147483647", 1084);
+    EXPECT_EQ(Pwm().GetDlgItemText(1090), L"5");
+    EXPECT_EQ(Pwm().GetDlgItemText(1091), L"1");
+    EXPECT_EQ(g_n2171Prd, 5);
 }
 
 TEST_F(Ql5pt2171PagesTest, PwmTogglesAndDutiesAsTyped) {
@@ -213,6 +219,12 @@ TEST_F(Ql5pt2171PagesTest, TccCalculatorWritesTheSharedTexts) {
     Enter(Tcc(), 1011, L"32769", 1086);
     EXPECT_EQ(Tcc().GetDlgItemText(1089), L"超出范围，无法计算");
     EXPECT_EQ(Tcc().GetDlgItemText(1090), L"8");
+    EXPECT_EQ(g_strTccPrescaleHex, L"2");
+    EXPECT_EQ(g_strTccValueHex, L"6");
+    // A reload beyond the int range: fields and texts stay as they were.
+    Enter(Tcc(), 1011, L"1000", 1086);
+    Enter(Tcc(), 1011, L"-2147483648", 1086);
+    EXPECT_EQ(Tcc().GetDlgItemText(1089), L"6 ( 0X6 )  ");
     EXPECT_EQ(g_strTccPrescaleHex, L"2");
     EXPECT_EQ(g_strTccValueHex, L"6");
 
