@@ -360,6 +360,11 @@ TEST_F(QL5P2363PagesTest, PwmCalculatorShowsTheWorkedExamples) {
         EXPECT_EQ(Field(pwm, 1090), c.value) << c.typed;
         EXPECT_EQ(Field(pwm, 1091), c.prescaler) << c.typed;
     }
+    // A count beyond the int range keeps the results.
+    TypeAndLeave(pwm, 1011, L"2000000000");
+    EXPECT_EQ(Field(pwm, 1089), L"0");
+    EXPECT_EQ(Field(pwm, 1090), L"0");
+    EXPECT_EQ(Field(pwm, 1091), L"1");
     // A period or frequency that reads 0 keeps every field.
     TypeAndLeave(pwm, 1011, L"0");
     TypeAndLeave(pwm, 1089, L"");
