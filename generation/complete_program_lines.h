@@ -1,15 +1,17 @@
 #pragma once
-// Complete programs as line tables: fixed lines, and lines that carry one
-// register image as two upper-case hex digits between a fixed head and tail.
-// The images come from a struct of plain values (the generator's input), so a
-// program is a pure function of it. Each program is built twice side by side:
-// the edit text (CR LF line ends) and the file text (LF line ends) that the
-// download writes; a line may give the file text its own head or tail.
+// Complete programs (and the other whole files the pages write) as line
+// tables: fixed lines, and lines that print one value between a fixed head
+// and tail. The values come from a struct of plain values (the generator's
+// input), so a program is a pure function of it. Each program is built twice
+// side by side: the edit text (CR LF line ends) and the file text (LF line
+// ends) that the download writes; a line may give the file text its own head
+// or tail, or be shown by the edit only.
 
+#include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 
-#include "generated_text.h"
 #include "shared_state.h"
 
 struct CompleteProgramText {
@@ -17,38 +19,79 @@ struct CompleteProgramText {
     std::wstring fileText;  // LF line ends, as the download writes it
 };
 
-template <class Images>
-struct ProgramLine {
-    const wchar_t* head;                   // the whole line, or the text before the image's digits
-    int Images::*image = nullptr;          // the image printed after head, if any
-    const wchar_t* tail = L"";             // the text after the digits
-    const wchar_t* fileHead = nullptr;     // the file text's own head, where it differs
-    const wchar_t* fileTail = nullptr;     // the file text's own tail, where it differs
+// Both texts of a program, line by line: the one builder behind every table,
+// also used directly where a program is written as code.
+class CompleteProgramLines {
+public:
+    // A line both texts hold.
+    CompleteProgramLines& operator()(std::wstring_view line) { return (*this)(line, line); }
+    // A line the file holds in another form.
+    CompleteProgramLines& operator()(std::wstring_view edit, std::wstring_view file);
+    // A line only the edit shows.
+    CompleteProgramLines& EditOnly(std::wstring_view line);
+
+    // The texts; endsWithLineEnd: the last line is followed by a line end too
+    // (the C programs), or the text stops right after it (the assembler programs).
+    CompleteProgramText Texts(bool endsWithLineEnd) const;
+
+private:
+    CompleteProgramText m_texts;
+    bool m_editStarted = false;
+    bool m_fileStarted = false;
 };
 
-// Builds both texts from the table. endsWithLineEnd: the last line is
-// followed by a line end too (the C programs), or the text stops right after
-// it (the assembler programs).
+// What a line prints between its head and its tail: nothing, a register
+// image as two upper-case hex digits, a text as it stands, or what a function
+// of the input gives.
+template <class Images>
+class LineValue {
+public:
+    constexpr LineValue() = default;
+    constexpr LineValue(std::nullptr_t) {}  // no value
+    constexpr LineValue(int Images::*image) : m_image(image) {}
+    constexpr LineValue(std::wstring Images::*text) : m_text(text) {}
+    constexpr LineValue(std::wstring (*compute)(const Images&)) : m_compute(compute) {}
+
+    std::wstring Text(const Images& images) const {
+        if (m_image) return Hex2(images.*m_image);
+        if (m_text) return images.*m_text;
+        if (m_compute) return m_compute(images);
+        return {};
+    }
+
+private:
+    int Images::*m_image = nullptr;
+    std::wstring Images::*m_text = nullptr;
+    std::wstring (*m_compute)(const Images&) = nullptr;
+};
+
+template <class Images>
+struct ProgramLine {
+    const wchar_t* head = L"";             // the whole line, or the text before the value
+    LineValue<Images> value{};             // printed after head, if any
+    const wchar_t* tail = L"";             // the text after the value
+    const wchar_t* fileHead = nullptr;     // the file text's own head, where it differs
+    const wchar_t* fileTail = nullptr;     // the file text's own tail, where it differs
+    bool editOnly = false;                 // a line the file does not hold
+};
+
+// Builds both texts from the table (see CompleteProgramLines::Texts).
 template <class Images>
 CompleteProgramText BuildCompleteProgram(std::span<const ProgramLine<Images>> lines, const Images& images,
                                          bool endsWithLineEnd) {
-    GeneratedText edit;
-    GeneratedText file;
-    bool first = true;
+    CompleteProgramLines program;
     for (const ProgramLine<Images>& line : lines) {
-        if (!first) {
-            edit.Line();
-            file.Line();
+        // Each value is converted right before its line, as every generator does.
+        const std::wstring value = line.value.Text(images);
+        const std::wstring edit = line.head + value + line.tail;
+        if (line.editOnly) {
+            program.EditOnly(edit);
+        } else if (line.fileHead || line.fileTail) {
+            program(edit, (line.fileHead ? line.fileHead : line.head) + value +
+                              (line.fileTail ? line.fileTail : line.tail));
+        } else {
+            program(edit);
         }
-        first = false;
-        // Each image is converted right before its line, as every generator does.
-        const std::wstring digits = line.image ? Hex2(images.*line.image) : std::wstring();
-        edit.Append(line.head, digits, line.tail);
-        file.Append(line.fileHead ? line.fileHead : line.head, digits, line.fileTail ? line.fileTail : line.tail);
     }
-    if (endsWithLineEnd) {
-        edit.Line();
-        file.Line();
-    }
-    return {edit.EditText(), file.FileText()};
+    return program.Texts(endsWithLineEnd);
 }

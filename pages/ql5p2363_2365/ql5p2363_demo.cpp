@@ -1,7 +1,5 @@
 #include "ql5p2363_demo.h"
 
-#include <string_view>
-
 #include "program_state.h"
 #include "ql5p2363_timers.h"
 #include "shared_state.h"
@@ -17,35 +15,6 @@ QL5P2363ProgramInput Current2363ProgramInput() {
 
 namespace {
 
-// Both texts of a program, line by line.
-class ProgramLines {
-public:
-    // A line both texts hold.
-    ProgramLines& operator()(std::wstring_view line) { return (*this)(line, line); }
-    // A line the file holds with other spacing.
-    ProgramLines& operator()(std::wstring_view edit, std::wstring_view file) {
-        Add(m_texts.edit, edit, L"\r\n");
-        Add(m_texts.file, file, L"\n");
-        return *this;
-    }
-    // Both texts end with a line end.
-    QL5P2363ProgramTexts EndingWithLineEnd() {
-        m_texts.edit += L"\r\n";
-        m_texts.file += L"\n";
-        return m_texts;
-    }
-    QL5P2363ProgramTexts Texts() const { return m_texts; }
-
-private:
-    void Add(std::wstring& text, std::wstring_view line, const wchar_t* end) {
-        if (m_started[&text == &m_texts.file]) text += end;
-        m_started[&text == &m_texts.file] = true;
-        text += line;
-    }
-    QL5P2363ProgramTexts m_texts;
-    bool m_started[2] = {false, false};
-};
-
 // "\t" REG " = 0x" HH ";" TABS "//" COMMENT
 std::wstring CRegister(const wchar_t* reg, int image, const wchar_t* tabs, const wchar_t* comment) {
     return L"\t" + std::wstring(reg) + L" = 0x" + Hex2(image) + L";" + tabs + L"//" + comment;
@@ -53,8 +22,8 @@ std::wstring CRegister(const wchar_t* reg, int image, const wchar_t* tabs, const
 
 }  // namespace
 
-QL5P2363ProgramTexts BuildQL5P2363CProgram(const QL5P2363ProgramInput& in) {
-    ProgramLines l;
+CompleteProgramText BuildQL5P2363CProgram(const QL5P2363ProgramInput& in) {
+    CompleteProgramLines l;
     l(L"\t\t#include\t\"QL5P2363.h\"")(L"\t\t#include\t\"QV_2363Define.h\"")(L"")(L"");
     l(L"void file_clrRam(void);")(L"void file_init(void);")(L"void ad_init(void);")(L"void file_PWM_init(void);")(L"");
     l(L"//初始化RAM:10H~3FH")(L"void file_clrRam()")(L"{");
@@ -114,11 +83,11 @@ QL5P2363ProgramTexts BuildQL5P2363CProgram(const QL5P2363ProgramInput& in) {
     l(L"\t\tINTF1    = 0xFD;\t\t\t\t //清TC2中断标志位")(L"\t}");
     l(L"//======== PWM1占空比中断程序===============//")(L"\tif(DT1IF)\t\t\t\t\t\t //判断DT1IF是否为1")(L"\t{\t ");
     l(L"\t\tINTF1    = 0xFB;\t\t\t\t //清DT1中断标志位")(L"\t}")(L"}");
-    return l.EndingWithLineEnd();
+    return l.Texts(true);
 }
 
-QL5P2363ProgramTexts BuildQL5P2363AsmProgram(const QL5P2363ProgramInput& in) {
-    ProgramLines l;
+CompleteProgramText BuildQL5P2363AsmProgram(const QL5P2363ProgramInput& in) {
+    CompleteProgramLines l;
     l(L"\t\tinclude \"QL5P2363.ASH\"")(L"\t\tinclude \"QV_2363Define.h\"")(L"")(L"");
     l(L"\t\torg\t\t0x00")(L"\t\tjmp\t\tfile_start\t\t\t//程序入口地址")(L"\t\torg\t\t0x08\t\t\t");
     l(L"\t\tjmp\t\tfile_Interrupt\t\t//中断入口地址")(L"")(L"");
@@ -177,7 +146,7 @@ QL5P2363ProgramTexts BuildQL5P2363AsmProgram(const QL5P2363ProgramInput& in) {
     l(L"     \t\tcall\t\tfile_init\t\t//控制寄存器初始化")(L"     \t\tcall\t\tfile_pwmSet13\t\t//其他初始化");
     l(L"     \t\tcall\t\tfile_pwmSet24\t\t//其他初始化")(L"     \t\tjmp\t\tmain  ", L"\t\t\tjmp\t\tmain  ");
     l(L"//主函数")(L"main:")(L"\t\tei   ")(L"\t\tcwdt   ")(L"\t\tnop   ")(L"\t\tjmp\t\tmain\t\t\t//进入主函数  ");
-    return l.Texts();
+    return l.Texts(false);
 }
 
 QL5P2363DEMO::QL5P2363DEMO() : ConfigurationPage(176, 1011) {
@@ -186,9 +155,9 @@ QL5P2363DEMO::QL5P2363DEMO() : ConfigurationPage(176, 1011) {
     On(BN_CLICKED, 1003, [this] { OnSaveAs(); });
 }
 
-void QL5P2363DEMO::Show(const QL5P2363ProgramTexts& program) {
-    g_strDemo2363FileText = program.file;
-    SetText(program.edit);
+void QL5P2363DEMO::Show(const CompleteProgramText& program) {
+    g_strDemo2363FileText = program.fileText;
+    SetText(program.editText);
 }
 
 void QL5P2363DEMO::OnGenerateC() {

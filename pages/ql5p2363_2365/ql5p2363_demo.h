@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "complete_program_lines.h"
 #include "configuration_page.h"
 #include "ql5p2363_ad.h"
 #include "ql5p2363_io.h"
@@ -22,14 +23,9 @@ struct QL5P2363ProgramInput {
 };
 QL5P2363ProgramInput Current2363ProgramInput();
 
-// A program as the edit shows it (CR LF) and as its file holds it (LF); a
-// few lines differ in spacing between the two.
-struct QL5P2363ProgramTexts {
-    std::wstring edit;
-    std::wstring file;
-};
-QL5P2363ProgramTexts BuildQL5P2363CProgram(const QL5P2363ProgramInput& input);
-QL5P2363ProgramTexts BuildQL5P2363AsmProgram(const QL5P2363ProgramInput& input);
+// A few lines of the file differ in spacing from the edit.
+CompleteProgramText BuildQL5P2363CProgram(const QL5P2363ProgramInput& input);
+CompleteProgramText BuildQL5P2363AsmProgram(const QL5P2363ProgramInput& input);
 
 class QL5P2363DEMO : public ConfigurationPage {
 public:
@@ -40,5 +36,5 @@ public:
     void OnSaveAs() override;
 
 private:
-    void Show(const QL5P2363ProgramTexts& program);
+    void Show(const CompleteProgramText& program);
 };

@@ -1,19 +1,18 @@
 #include "ql5pt2171_skeleton.h"
 
-#include "shared_state.h"
+#include "complete_program_lines.h"
 
 namespace {
 
-// The value a line prints between its head and its tail.
-enum Value { kNoValue, kPort6, kP6cr, kP6hcr, kP6dcr, kPwmcon, kPrd, kPdc1, kPdc2, kPdc3, kTccPrescale, kTccValue };
+// Register images print their low byte as two hex digits; the TCC texts go in
+// as they are.
+using Line = ProgramLine<TouchSkeletonInput>;
+using In = TouchSkeletonInput;
 
-struct SkeletonLine {
-    const wchar_t* head = L"";
-    Value value = kNoValue;
-    const wchar_t* tail = L"";
-};
+// The edit shows three extra empty lines after the bit definitions.
+constexpr Line kEditGap{.editOnly = true};
 
-const SkeletonLine kCLines[] = {
+const Line kCLines[] = {
     {L"#include\t\"QL5PT2170.h\""},
     {L"#include\t\"QV_DEFINE.H\""},
     {L"#include\t\"QL5PT2170_TOUCH_LIB.H\""},
@@ -30,6 +29,9 @@ const SkeletonLine kCLines[] = {
     {L"__at(0x15)\tob8\t\t\tReg_Bit1;"},
     {L"#define\t\tBit_1MS\t\tReg_Bit1.b0"},
     {L"#define\t\tBit_10MS\tReg_Bit1.b1"},
+    kEditGap,
+    kEditGap,
+    kEditGap,
     {},
     {},
     {L"//==================================================================== "},
@@ -83,16 +85,16 @@ const SkeletonLine kCLines[] = {
     {},
     {},
     {L"void IO_Init(void){"},
-    {L"\tPORT6 = 0x", kPort6, L";"},
-    {L"\tP6CR = 0x", kP6cr, L";"},
-    {L"\tP6HCR = 0x", kP6hcr, L";"},
-    {L"\tP6DCR = 0x", kP6dcr, L";"},
+    {L"\tPORT6 = 0x", &In::port6, L";"},
+    {L"\tP6CR = 0x", &In::p6cr, L";"},
+    {L"\tP6HCR = 0x", &In::p6hcr, L";"},
+    {L"\tP6DCR = 0x", &In::p6dcr, L";"},
     {L"}"},
     {},
     {},
     {L"void TCC_Init(void){"},
-    {L"\tCONT=0x0", kTccPrescale, L";\t//TCC分频"},
-    {L"\tTCC=0x", kTccValue, L";\t//TCC值"},
+    {L"\tCONT=0x0", &In::tccPrescaleHex, L";\t//TCC分频"},
+    {L"\tTCC=0x", &In::tccValueHex, L";\t//TCC值"},
     {L"\tIMR=0x11;\t//使能TCC、CDC中断"},
     {L"\tISR=0;\t\t//清中断标志"},
     {L"}"},
@@ -100,11 +102,11 @@ const SkeletonLine kCLines[] = {
     {},
     {L"//PWM初始化"},
     {L"void PWM_Init(void){"},
-    {L"\tPWMCON=0x", kPwmcon, L";\t\t//PWM0使能、分频"},
-    {L"\tPRD=0x", kPrd, L";\t\t//PWM周期"},
-    {L"\tPDC1=0x", kPdc1, L";\t\t//PWM1占空比"},
-    {L"\tPDC2=0x", kPdc2, L";\t\t//PWM2占空比"},
-    {L"\tPDC3=0x", kPdc3, L";\t\t//PWM3占空比"},
+    {L"\tPWMCON=0x", &In::pwmcon, L";\t\t//PWM0使能、分频"},
+    {L"\tPRD=0x", &In::prd, L";\t\t//PWM周期"},
+    {L"\tPDC1=0x", &In::pdc1, L";\t\t//PWM1占空比"},
+    {L"\tPDC2=0x", &In::pdc2, L";\t\t//PWM2占空比"},
+    {L"\tPDC3=0x", &In::pdc3, L";\t\t//PWM3占空比"},
     {L"}"},
     {},
     {},
@@ -116,7 +118,7 @@ const SkeletonLine kCLines[] = {
     {L"\t//============================================================================ "},
     {L"\tif(TCIF == 1)\t\t\t\t\t//TCC中断"},
     {L"\t{"},
-    {L"\t\tTCC += 0x", kTccValue, L";\t\t\t\t\t//公式：1/IRC频率 * 预分频 * （256-初值）\t\t\t\t\t\t\t"},
+    {L"\t\tTCC += 0x", &In::tccValueHex, L";\t\t\t\t\t//公式：1/IRC频率 * 预分频 * （256-初值）\t\t\t\t\t\t\t"},
     {L"\t\tISR = 0xfe;\t\t\t\t\t//清TC0中断标志位\t"},
     {L"\t}"},
     {L"\tif(TKIF == 1)\t\t\t\t\t//CDC中断"},
@@ -179,11 +181,7 @@ const SkeletonLine kCLines[] = {
     {L"}"},
 };
 
-// The edit shows these extra empty lines after this many file lines.
-constexpr int kCEditGapAfterLine = 16;
-constexpr int kCEditGapLines = 3;
-
-const SkeletonLine kAsmLines[] = {
+const Line kAsmLines[] = {
     {L"include\t\"QL5PT2170.ASH\""},
     {L"include\t\"QV_Define.ASH\""},
     {},
@@ -203,7 +201,7 @@ const SkeletonLine kAsmLines[] = {
     {L"\t\tjmp\t\tTKIF_INT"},
     {L"\t\tmov\t\ta,@0xfe"},
     {L"\t\tmov\t\tisr,a"},
-    {L"\t\tMOV\t\tA,@0x", kTccValue, L"\t\t//公式：1/IRC频率 * 预分频 * （256-初值）\t"},
+    {L"\t\tMOV\t\tA,@0x", &In::tccValueHex, L"\t\t//公式：1/IRC频率 * 预分频 * （256-初值）\t"},
     {L"\t\tADD\t\tTCC,A\t\t"},
     {L"TKIF_INT:\t"},
     {L"\t\tjbts\tTKIF"},
@@ -219,19 +217,19 @@ const SkeletonLine kAsmLines[] = {
     {L"INIT:"},
     {L"\t\tDI"},
     {L"\t\tM2170CLRRAMBANK\t\t//清0所有RAM，此段宏在头文件里面"},
-    {L"\t\tMOV\t\tA,@0x", kTccValue, L"\t\t//TCC赋初值"},
+    {L"\t\tMOV\t\tA,@0x", &In::tccValueHex, L"\t\t//TCC赋初值"},
     {L"\t\tMOV\t\tTCC,A"},
-    {L"\t\tMOV\t\tA,@0x0", kTccPrescale, L"\t\t//设置TCC 2分频"},
+    {L"\t\tMOV\t\tA,@0x0", &In::tccPrescaleHex, L"\t\t//设置TCC 2分频"},
     {L"\t\tMOV\t\tCONT,A"},
     {L"\t\tCWDT\t\t\t\t\t//清狗"},
     {L"\t\tBTS\t\tWDTE\t\t\t//打开看门狗\t"},
-    {L"\t\tMOV\tA,@0x", kPort6},
+    {L"\t\tMOV\tA,@0x", &In::port6},
     {L"\t\tMOV\tPORT6,A"},
-    {L"\t\tMOV\tA,@0x", kP6cr},
+    {L"\t\tMOV\tA,@0x", &In::p6cr},
     {L"\t\tMOV\tP6CR,A"},
-    {L"\t\tMOV\tA,@0x", kP6hcr},
+    {L"\t\tMOV\tA,@0x", &In::p6hcr},
     {L"\t\tMOV\tP6HCR,A"},
-    {L"\t\tMOV\tA,@0x", kP6dcr},
+    {L"\t\tMOV\tA,@0x", &In::p6dcr},
     {L"\t\tMOV\tP6DCR,A"},
     {},
     {L"\t\tMOVI\tR_GOTOLOWPOWERMODE_COUNT,T_GOTOLOWPOWERMODE_C_Init_DF"},
@@ -279,57 +277,14 @@ const SkeletonLine kAsmLines[] = {
     {L"//其他功能程序区"},
 };
 
-// Register images print their low byte as two hex digits; the TCC texts go in
-// as they are.
-std::wstring ValueText(Value value, const TouchSkeletonInput& in) {
-    switch (value) {
-    case kNoValue: return {};
-    case kPort6: return Hex2(in.port6);
-    case kP6cr: return Hex2(in.p6cr);
-    case kP6hcr: return Hex2(in.p6hcr);
-    case kP6dcr: return Hex2(in.p6dcr);
-    case kPwmcon: return Hex2(in.pwmcon);
-    case kPrd: return Hex2(in.prd);
-    case kPdc1: return Hex2(in.pdc1);
-    case kPdc2: return Hex2(in.pdc2);
-    case kPdc3: return Hex2(in.pdc3);
-    case kTccPrescale: return in.tccPrescaleHex;
-    case kTccValue: return in.tccValueHex;
-    }
-    return {};
-}
-
-std::wstring LineText(const SkeletonLine& line, const TouchSkeletonInput& in) {
-    return line.head + ValueText(line.value, in) + line.tail;
-}
-
 }  // namespace
 
 SkeletonTexts TouchSkeletonC(const TouchSkeletonInput& input) {
-    SkeletonTexts texts;
-    int number = 0;
-    for (const SkeletonLine& line : kCLines) {
-        const std::wstring text = LineText(line, input);
-        texts.edit += text + L"\r\n";
-        texts.file += text + L"\n";
-        if (++number == kCEditGapAfterLine)
-            for (int i = 0; i < kCEditGapLines; ++i) texts.edit += L"\r\n";
-    }
-    return texts;
+    const CompleteProgramText texts = BuildCompleteProgram<In>(kCLines, input, true);
+    return {texts.editText, texts.fileText};
 }
 
 SkeletonTexts TouchSkeletonAsm(const TouchSkeletonInput& input) {
-    SkeletonTexts texts;
-    bool first = true;
-    for (const SkeletonLine& line : kAsmLines) {
-        const std::wstring text = LineText(line, input);
-        if (!first) {
-            texts.edit += L"\r\n";
-            texts.file += L"\n";
-        }
-        first = false;
-        texts.edit += text;
-        texts.file += text;
-    }
-    return texts;
+    const CompleteProgramText texts = BuildCompleteProgram<In>(kAsmLines, input, false);
+    return {texts.editText, texts.fileText};
 }
