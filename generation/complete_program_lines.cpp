@@ -1,9 +1,11 @@
 #include "complete_program_lines.h"
 
+#include "generated_text.h"
+
 namespace {
 
-void AddLine(std::wstring& text, bool& started, std::wstring_view line, const wchar_t* lineEnd) {
-    if (started) text += lineEnd;
+void AddLine(std::wstring& text, bool& started, std::wstring_view line) {
+    if (started) text += L"\r\n";
     started = true;
     text += line;
 }
@@ -11,18 +13,18 @@ void AddLine(std::wstring& text, bool& started, std::wstring_view line, const wc
 }  // namespace
 
 CompleteProgramLines& CompleteProgramLines::operator()(std::wstring_view edit, std::wstring_view file) {
-    AddLine(m_texts.editText, m_editStarted, edit, L"\r\n");
-    AddLine(m_texts.fileText, m_fileStarted, file, L"\n");
+    AddLine(m_edit, m_editStarted, edit);
+    AddLine(m_file, m_fileStarted, file);
     return *this;
 }
 
 CompleteProgramLines& CompleteProgramLines::EditOnly(std::wstring_view line) {
-    AddLine(m_texts.editText, m_editStarted, line, L"\r\n");
+    AddLine(m_edit, m_editStarted, line);
     return *this;
 }
 
 CompleteProgramText CompleteProgramLines::Texts(bool endsWithLineEnd) const {
-    CompleteProgramText texts = m_texts;
+    CompleteProgramText texts{m_edit, GeneratedText(m_file).FileText()};
     if (endsWithLineEnd) {
         texts.editText += L"\r\n";
         texts.fileText += L"\n";

@@ -20,9 +20,15 @@ struct CompleteProgramText {
 };
 
 // Both texts of a program, line by line: the one builder behind every table,
-// also used directly where a program is written as code.
+// also used directly where a program is written as code. A line end goes
+// before each line but the first; a line's text may hold line ends of its own
+// (CR LF, made LF in the file text).
 class CompleteProgramLines {
 public:
+    // head: the start of the first line, as GeneratedText takes it.
+    CompleteProgramLines() = default;
+    explicit CompleteProgramLines(std::wstring_view head) { Append(head); }
+
     // A line both texts hold.
     CompleteProgramLines& operator()(std::wstring_view line) { return (*this)(line, line); }
     // A line the file holds in another form.
@@ -30,12 +36,29 @@ public:
     // A line only the edit shows.
     CompleteProgramLines& EditOnly(std::wstring_view line);
 
+    // A line made of pieces (literal texts, Hex2(...), ...), as GeneratedText::Line.
+    template <class... Pieces>
+    CompleteProgramLines& Line(const Pieces&... pieces) {
+        std::wstring line;
+        (line.append(pieces), ...);
+        return (*this)(line);
+    }
+    // Pieces appended to the current line of both texts.
+    template <class... Pieces>
+    CompleteProgramLines& Append(const Pieces&... pieces) {
+        (m_edit.append(pieces), ...);
+        (m_file.append(pieces), ...);
+        m_editStarted = m_fileStarted = true;
+        return *this;
+    }
+
     // The texts; endsWithLineEnd: the last line is followed by a line end too
     // (the C programs), or the text stops right after it (the assembler programs).
     CompleteProgramText Texts(bool endsWithLineEnd) const;
 
 private:
-    CompleteProgramText m_texts;
+    std::wstring m_edit;
+    std::wstring m_file;  // CR LF line ends until Texts()
     bool m_editStarted = false;
     bool m_fileStarted = false;
 };

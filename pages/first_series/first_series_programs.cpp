@@ -20,7 +20,13 @@ std::wstring Concat(const wchar_t* a, const wchar_t* b) { return std::wstring(a)
 
 std::wstring Digit(int n) { return std::wstring(1, static_cast<wchar_t>(L'0' + n)); }
 
-FirstSeriesProgramTexts Finish(const GeneratedText& text) { return {text.EditText(), text.FileText()}; }
+// The QL5P2157 IO routine's lines, as its own page writes them.
+template <void (*append)(GeneratedText&, const Io2Images&)>
+std::wstring Io2Lines(const Io2Images& io) {
+    GeneratedText text;
+    append(text, io);
+    return text.EditText();
+}
 
 }  // namespace
 
@@ -79,7 +85,7 @@ void AppendIo2AsmLines(GeneratedText& text, const Io2Images& io) {
 FirstSeriesProgramTexts FirstSeriesCProgram(const FirstSeriesProgramInput& in) {
     const int chip = in.chip;
     const bool adc = chip == 2;
-    GeneratedText t(L"#include  ");
+    CompleteProgramLines t(L"#include  ");
     t.Append(L"\"", kModels[chip], L".h\"");
     if (adc)
         t.Line(L"unsigned char ADATH_TEMP;")
@@ -128,7 +134,7 @@ FirstSeriesProgramTexts FirstSeriesCProgram(const FirstSeriesProgramInput& in) {
     // IO_Init.
     t.Line(L"void IO_Init()").Line(L"{");
     if (chip == 3) {
-        AppendIo2CLines(t, in.io2);
+        t.Append(Io2Lines<AppendIo2CLines>(in.io2));
         t.Line(L"}");
     } else {
         const Io3Images& io = in.io3;
@@ -232,13 +238,13 @@ FirstSeriesProgramTexts FirstSeriesCProgram(const FirstSeriesProgramInput& in) {
         .Line(L"\tPOP(_A_BUFF,_R3_BUFF);\t//中断出栈保护")
         .Line(L"}")
         .Line();
-    return Finish(t);
+    return t.Texts(false);
 }
 
 FirstSeriesProgramTexts FirstSeriesAsmProgram(const FirstSeriesProgramInput& in) {
     const int chip = in.chip;
     const bool adc = chip == 2;
-    GeneratedText t(L"#include  ");
+    CompleteProgramLines t(L"#include  ");
     t.Append(L"\"", kModels[chip], L".ash\"");
     if (adc) t.Line().Line().Line(L"reg_adcBuff_H\tEQU\t\t0X13").Line(L"reg_adcBuff_L\tEQU\t\t0x14");
 
@@ -272,8 +278,8 @@ FirstSeriesProgramTexts FirstSeriesAsmProgram(const FirstSeriesProgramInput& in)
         .Line();
 
     // RAM clear.
-    t.Line(L"//clr ram")
-        .Line(L"FiliCLRRAM:\t\t\t//清RAM")
+    // The file keeps two tabs before the label's comment, the edit three.
+    t.Line(L"//clr ram")(L"FiliCLRRAM:\t\t\t//清RAM", L"FiliCLRRAM:\t\t//清RAM")
         .Line(L"\tMOV  A,@0X10")
         .Line(L"\tMOV  RSR,A")
         .Line(L"_ClrLoop:")
@@ -291,7 +297,7 @@ FirstSeriesProgramTexts FirstSeriesAsmProgram(const FirstSeriesProgramInput& in)
     // IO_Init.
     t.Line(L"IO_Init:");
     if (chip == 3) {
-        AppendIo2AsmLines(t, in.io2);
+        t.Append(Io2Lines<AppendIo2AsmLines>(in.io2));
     } else {
         const Io3Images& io = in.io3;
         auto load = [&t](int value, const wchar_t* store) { t.Line(L"\tMOV A,@0x", Hex2(value)).Line(store); };
@@ -388,10 +394,5 @@ FirstSeriesProgramTexts FirstSeriesAsmProgram(const FirstSeriesProgramInput& in)
             .Line(L"\tmov reg_adcBuff_L,a\t//取得AD值")
             .Line(L"\tret");
 
-    FirstSeriesProgramTexts texts = Finish(t);
-    // The file keeps two tabs before the RAM-clear label's comment, the edit three.
-    const std::wstring editLabel = L"\nFiliCLRRAM:\t\t\t//清RAM\n";
-    const size_t at = texts.fileText.find(editLabel);
-    if (at != std::wstring::npos) texts.fileText.erase(at + 12, 1);
-    return texts;
+    return t.Texts(false);
 }

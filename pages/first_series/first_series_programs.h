@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "complete_program_lines.h"
 #include "generated_text.h"
 
 struct Pwm2157ChannelImage {
@@ -43,10 +44,7 @@ struct FirstSeriesProgramInput {
 };
 
 // A program as the page shows it (CR LF) and as its file holds it (LF).
-struct FirstSeriesProgramTexts {
-    std::wstring editText;
-    std::wstring fileText;
-};
+using FirstSeriesProgramTexts = CompleteProgramText;
 
 FirstSeriesProgramTexts FirstSeriesCProgram(const FirstSeriesProgramInput& in);
 FirstSeriesProgramTexts FirstSeriesAsmProgram(const FirstSeriesProgramInput& in);
