@@ -46,6 +46,9 @@ public:
 
 protected:
     void nextCheckState() override;
+    // A Windows button takes a click anywhere in its rectangle, not only on
+    // its mark and caption.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
 private:
     bool m_automatic;
@@ -58,6 +61,7 @@ public:
 
 protected:
     void nextCheckState() override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
 private:
     bool m_automatic;

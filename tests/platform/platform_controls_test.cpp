@@ -502,3 +502,13 @@ TEST(HitTesting, GroupBoxesAndStaticsLetClicksThrough) {
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
     EXPECT_EQ(dialog.clicks, 1);
 }
+
+TEST_F(ControlsTest, ButtonsTakeAClickAnywhereInTheirRectangle) {
+    // Far right of the wide "A" and "E" buttons, well past their short captions.
+    for (int id : {100, 105}) {
+        QWidget* button = dialog.GetDlgItem(id).GetSafeHwnd();
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(button->width() - 2, button->height() / 2));
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(Checked(), (std::vector<int>{100, 105}));
+}
