@@ -581,7 +581,7 @@ struct Program2363 {
             L"file_intPWM2:", L"\t\tmov\t\ta,@0xfd\t\t\t;bit1:TC2IF清零", L"\t\tmov\t\tINTF1,a", L"\t\tjmp\t\tfile_Interrupt_ret",
             L";---------PWM1占空比中断------------ ", L"file_intDT1:", L"\t\tmov\t\ta,@0xfb\t\t\t;bit2:DT1IF清零",
             L"\t\tmov\t\tINTF1,a ", L"\t\tjmp\t\tfile_Interrupt_ret", L"file_Interrupt_ret:",
-            L"\t\tmov\t\ta,0x01\t\t\t;清掉没用到的中断标志位", L"\t\tmov\t\tintf0,a", L"\t\tmov\t\ta,0x07", L"\t\tmov\t\tintf1,a\t\t",
+            L"\t\tmov\t\ta,@0x01\t\t\t;清掉没用到的中断标志位", L"\t\tmov\t\tintf0,a", L"\t\tmov\t\ta,@0x07", L"\t\tmov\t\tintf1,a\t\t",
             L"\t\treti", L"//初始化函数", L"file_init:", L"\t\tmov\t\ta,@0x" + tc0c, L"\t\tmov\t\ttc0c,a",
             L"\t\tmov\t\ta,@0x" + tc0con, L"\t\tmov\t\ttc0con,a\t\t;预分频器分配给TC0，bit5为0时P62才能做普通IO口", L"",
             L"\t\tmov\t\tA,@0x" + port5, L"\t\tmov\t\tPORT5,A\t\t\t//数据寄存器设置",
