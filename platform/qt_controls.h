@@ -47,6 +47,9 @@ public:
 
 protected:
     void nextCheckState() override;
+    // A Windows button takes a click anywhere in its rectangle, not only on
+    // its mark and caption.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
 private:
     bool m_automatic;
@@ -75,6 +78,7 @@ public:
 
 protected:
     void nextCheckState() override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
 private:
     bool m_automatic;

@@ -132,8 +132,10 @@ QL5P2363ProgramTexts BuildQL5P2363AsmProgram(const QL5P2363ProgramInput& in) {
     l(L"file_intPWM2:")(L"\t\tmov\t\ta,@0xfd\t\t\t;bit1:TC2IF清零")(L"\t\tmov\t\tINTF1,a")(L"\t\tjmp\t\tfile_Interrupt_ret");
     l(L";---------PWM1占空比中断------------ ")(L"file_intDT1:")(L"\t\tmov\t\ta,@0xfb\t\t\t;bit2:DT1IF清零");
     l(L"\t\tmov\t\tINTF1,a ")(L"\t\tjmp\t\tfile_Interrupt_ret");
-    l(L"file_Interrupt_ret:")(L"\t\tmov\t\ta,0x01\t\t\t;清掉没用到的中断标志位")(L"\t\tmov\t\tintf0,a");
-    l(L"\t\tmov\t\ta,0x07")(L"\t\tmov\t\tintf1,a\t\t")(L"\t\treti");
+    // The masks that keep the flags in use are immediates ("@"); without it the
+    // loads would copy registers 0x01 and 0x07 into the flag registers.
+    l(L"file_Interrupt_ret:")(L"\t\tmov\t\ta,@0x01\t\t\t;清掉没用到的中断标志位")(L"\t\tmov\t\tintf0,a");
+    l(L"\t\tmov\t\ta,@0x07")(L"\t\tmov\t\tintf1,a\t\t")(L"\t\treti");
     l(L"//初始化函数")(L"file_init:")(L"\t\tmov\t\ta,@0x" + Hex2(in.tc0c))(L"\t\tmov\t\ttc0c,a");
     l(L"\t\tmov\t\ta,@0x" + Hex2(in.tc0con))(L"\t\tmov\t\ttc0con,a\t\t;预分频器分配给TC0，bit5为0时P62才能做普通IO口")(L"");
     const auto& ports = in.ports;

@@ -189,12 +189,18 @@ TEST_F(FirstSeriesPagesTest, Ql5p2157PwmPinsChannelsAndCalculator) {
     EXPECT_EQ(ShownPages(), (std::vector<ConfigurationPage*>{&page}));
     EXPECT_EQ(ProposedSaveName(), L"QL5P2157PWM_Init.asm");
 
-    Leave(page, 1092);  // the period edit held the focus first
+    // Leaving the period as it stands at creation (5000 µs, "8M", "4 Clock").
     seams::MoveFocusTo(page.GetDlgItem(1089));
     Leave(page, 1092);
     EXPECT_EQ(Text(page, 1084), L"200");
     EXPECT_EQ(Text(page, 1091), L"156");
     EXPECT_EQ(Text(page, 1090), L"64");
+    // A frequency of 0 has no period: the period keeps its value and the
+    // count is taken from it again.
+    Type(page, 1084, L"0");
+    Leave(page, 1092);
+    EXPECT_EQ(Text(page, 1089), L"5000");
+    EXPECT_EQ(Text(page, 1091), L"156");
 
     Click(page, 1012);  // PWM0/P62
     Click(page, 1013);  // IPWM0/P52

@@ -1,9 +1,12 @@
 // The QL5PT2171 IO, PWM, TCC and skeleton pages, driven through the
 // program-generation tab as the user drives them.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
+#include "dialog_template.h"
 #include "generation_tab_fixture.h"
 #include "ql5pt2171_demo.h"
 #include "ql5pt2171_golden.h"
@@ -302,4 +305,29 @@ TEST_F(Ql5pt2171PagesTest, SkeletonCarriesTheIoPwmAndTccSettingsAndDownloads) {
     EXPECT_EQ(seams::SaveDialogsShown().at(1).defaultName, L"QL5PT2171_ASM");
     EXPECT_EQ(ReadFileBytes(folder.Path() / "asm" / "MAIN.asm"),
               EncodeCp936(Join(golden::kSkeletonAsm, L"\r\n", false)));
+}
+
+// The skeleton's program edit scrolls by itself both ways and has a vertical
+// bar; the TCC page's text edit is styled like the other TCC pages' (no bar).
+TEST(Ql5pt2171Templates, TextEditStyles) {
+    struct Case {
+        int dialog, edit;
+        std::vector<std::string> styles;
+    } cases[] = {
+        {161, 1011, {"multiline", "readonly", "border", "vscroll", "autohscroll", "autovscroll"}},
+        {164, 1091, {"multiline", "readonly", "border", "autohscroll", "tabstop"}},
+    };
+    for (const Case& c : cases) {
+        const DialogTemplate* dialog = FindDialogTemplate(c.dialog);
+        ASSERT_NE(dialog, nullptr) << c.dialog;
+        const ControlTemplate* edit = nullptr;
+        for (const ControlTemplate& control : dialog->controls)
+            if (control.id == c.edit) edit = &control;
+        ASSERT_NE(edit, nullptr) << c.dialog;
+        std::vector<std::string> styles = edit->styles;
+        std::sort(styles.begin(), styles.end());
+        std::vector<std::string> expected = c.styles;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(styles, expected) << c.dialog;
+    }
 }

@@ -504,6 +504,16 @@ TEST(HitTesting, GroupBoxesAndStaticsLetClicksThrough) {
     EXPECT_EQ(dialog.clicks, 1);
 }
 
+TEST_F(ControlsTest, ButtonsTakeAClickAnywhereInTheirRectangle) {
+    // Far right of the wide "A" and "E" buttons, well past their short captions.
+    for (int id : {100, 105}) {
+        QWidget* button = dialog.GetDlgItem(id).GetSafeHwnd();
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(button->width() - 2, button->height() / 2));
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(Checked(), (std::vector<int>{100, 105}));
+}
+
 // A label eight dialog units high holds a line of mixed Latin and Chinese
 // text whole, as on the desktop: the descenders of "p" are not cut off
 // although the Chinese glyphs come from a font with a taller line.
