@@ -6,9 +6,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QTextLayout>
+#include <QtMath>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 
+#include <algorithm>
 #include <map>
 
 #include "dialog.h"
@@ -79,7 +83,7 @@ QWidget* MakeStatic(const ControlTemplate& c, QWidget* parent) {
 
 QWidget* MakeStaticWidget(const ControlTemplate& c, QWidget* parent) {
     if (c.Has("blackframe") || c.Has("blackrect")) return new BlackFrame(c.Has("blackrect"), parent);
-    auto* label = new QLabel(ToQ(c.caption), parent);
+    auto* label = new StaticText(ToQ(c.caption), parent);
     Qt::Alignment align = Qt::AlignLeft;
     if (c.Has("center")) align = Qt::AlignHCenter;
     if (c.Has("right")) align = Qt::AlignRight;
@@ -257,6 +261,34 @@ int Combo::AddItem(const QString& text) {
 void Combo::SetCurSel(int index) {
     m_typed = false;
     setCurrentIndex(index);
+}
+
+void StaticText::paintEvent(QPaintEvent* event) {
+    const QString shown = text();
+    if (shown.isEmpty() || textFormat() == Qt::RichText) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // How far the first line's box, laid out with every font the text needs,
+    // reaches above and below the box of the control's own font.
+    QTextLayout layout(shown, font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    const QFontMetricsF own(font());
+    const int above = std::max(0, qCeil(line.ascent() - own.ascent()));
+    const int below = std::max(0, qCeil(line.descent() - own.descent()));
+    if (above == 0 && below == 0) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect area = contentsRect().adjusted(0, -above, 0, below);
+    int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+    if (wordWrap()) flags |= Qt::TextWordWrap;
+    style()->drawItemText(&painter, area, flags, palette(), isEnabled(), shown, foregroundRole());
 }
 
 void BlackFrame::paintEvent(QPaintEvent*) {

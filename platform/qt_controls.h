@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -53,6 +54,22 @@ protected:
 private:
     bool m_automatic;
     std::vector<QAbstractButton*> m_mates;
+};
+
+// A static text control. Windows places the first line's baseline by the
+// ascent of the control's font; Qt sizes the line by the tallest font it
+// falls back to (the CJK glyphs come from a font with a much larger ascent
+// and descent), which pushes the text down and cuts its lower part off in
+// the eight-unit-high labels of the templates. The text is drawn as Windows
+// places it: the line box of the fallback fonts reaches beyond the control
+// by the difference, and the glyphs, which are no taller than the control's
+// font, stay inside.
+class StaticText : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class CheckBox : public QCheckBox {

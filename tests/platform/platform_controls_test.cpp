@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -511,4 +512,41 @@ TEST_F(ControlsTest, ButtonsTakeAClickAnywhereInTheirRectangle) {
         QApplication::processEvents();
     }
     EXPECT_EQ(Checked(), (std::vector<int>{100, 105}));
+}
+
+// A label eight dialog units high holds a line of mixed Latin and Chinese
+// text whole, as on the desktop: the descenders of "p" are not cut off
+// although the Chinese glyphs come from a font with a taller line.
+TEST(StaticText, MixedScriptLineStaysInsideAnEightUnitLabel) {
+    seams::Reset();
+    Dialog dialog(9004);
+    ASSERT_TRUE(dialog.Create(9004, seams::HostWindow()));
+    for (int id : {400, 401}) {
+        SCOPED_TRACE(id);
+        QWidget* label = dialog.GetDlgItem(id).GetSafeHwnd();
+        ASSERT_NE(label, nullptr);
+        const int height = label->height();
+        ASSERT_EQ(height, 13);
+        // Drawn taller, the text shows what the eight units would cut off.
+        auto inkRows = [label] {
+            const QImage image = label->grab().toImage();
+            std::vector<int> rows;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) < 128) {
+                        rows.push_back(y);
+                        break;
+                    }
+            return rows;
+        };
+        const std::vector<int> asPlaced = inkRows();
+        ASSERT_FALSE(asPlaced.empty());
+        const int shift = id == 401 ? 20 : 0;  // a centred line moves with the height
+        label->resize(label->width(), height + 40);
+        const std::vector<int> tall = inkRows();
+        ASSERT_FALSE(tall.empty());
+        EXPECT_GE(tall.front(), shift);
+        EXPECT_LT(tall.back(), shift + height);
+        EXPECT_EQ(tall.back() - tall.front(), asPlaced.back() - asPlaced.front());
+    }
 }
