@@ -20,9 +20,33 @@ void ConfigurationPage::SaveByLanguage(int languageRecord, const std::wstring& c
 }
 
 void ConfigurationPage::SaveByLanguageForQl5p4724Chip(int languageRecord, const std::wstring& stem) const {
-    const wchar_t* chip = g_nChipIndex == kQL5P4724 ? L"QL5P4724" : g_nChipIndex == kQL5P4738 ? L"QL5P4738" : nullptr;
-    if (!chip) return;
+    if (g_nChipIndex != kQL5P4724 && g_nChipIndex != kQL5P4738) return;
+    const std::wstring chip = ChipModel(g_nChipIndex);
     SaveByLanguage(languageRecord, chip + stem + L".c", chip + stem + L".asm");
+}
+
+namespace {
+
+// "<model>_C" or "<model>_ASM": the template folder's name, and its main file's stem.
+std::wstring ProgramFolderName(const std::wstring& model, bool languageC) {
+    return model + (languageC ? L"_C" : L"_ASM");
+}
+
+}  // namespace
+
+std::wstring ProgramTemplateFolder(const std::wstring& model, bool languageC) {
+    return L".\\程序生成\\" + ProgramFolderName(model, languageC);
+}
+
+void ConfigurationPage::ShowProgram(const CompleteProgramText& program, std::wstring& fileTextRecord) const {
+    SetText(program.editText);
+    fileTextRecord = program.fileText;
+}
+
+void ConfigurationPage::DownloadProgram(const std::wstring& model, int languageRecord,
+                                        const std::wstring& fileText) const {
+    const bool c = languageRecord != 0;
+    Download(ProgramTemplateFolder(model, c), ProgramFolderName(model, c) + (c ? L".c" : L".asm"), fileText);
 }
 
 void ConfigurationPage::Download(const std::wstring& templateFolder, const std::wstring& mainFile,

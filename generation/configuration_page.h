@@ -5,9 +5,14 @@
 
 #include <string>
 
+#include "complete_program_lines.h"
 #include "dialog.h"
 #include "font.h"
 #include "generated_text.h"
+
+// The template folder of a model's complete program: ".\程序生成\<model>_C"
+// or ".\程序生成\<model>_ASM".
+std::wstring ProgramTemplateFolder(const std::wstring& model, bool languageC);
 
 class ConfigurationPage : public Dialog {
 public:
@@ -47,6 +52,15 @@ protected:
     // template folder, asks for a destination and copies the folder there.
     void Download(const std::wstring& templateFolder, const std::wstring& mainFile,
                   const std::wstring& fileText) const;
+
+    // The complete-program pages: shows the program in the edit and keeps its
+    // file text (LF line ends) for the download.
+    void ShowProgram(const CompleteProgramText& program, std::wstring& fileTextRecord) const;
+
+    // The complete-program download into the model's template folder by the
+    // language record (non-zero: C): ProgramTemplateFolder(model, ...), its
+    // main file named as the folder with ".c" or ".asm".
+    void DownloadProgram(const std::wstring& model, int languageRecord, const std::wstring& fileText) const;
 
 private:
     int m_textEditId;

@@ -4,9 +4,6 @@
 
 namespace {
 
-const wchar_t* const kChipNames[] = {L"QL5P4731", L"QL5P4732", L"QL5P2350", L"QL5P2157", L"QL5P4736", L"QL5PT2171",
-                                     L"QL5P4724", L"QL5P4738", L"QL5P2363", L"QL5E216E", L"QL5P4741", L"QL5P2365"};
-constexpr int kChipCount = 12;
 constexpr int kLanguageAsm = 0;
 
 enum ControlId {
@@ -108,7 +105,7 @@ bool DIALOG9::OnInitDialog() {
 void DIALOG9::FillChipList(bool withAssemblerOnlyChips) {
     m_chipCombo.ResetContent();
     for (int chip = 0; chip < kChipCount; ++chip)
-        if (chip != kQL5P2365 || withAssemblerOnlyChips) m_chipCombo.AddString(kChipNames[chip]);
+        if (chip != kQL5P2365 || withAssemblerOnlyChips) m_chipCombo.AddString(ChipModel(chip));
     m_chipCombo.SetCurSel(kQL5P4732);
 }
 

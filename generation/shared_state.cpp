@@ -25,6 +25,13 @@ PROGRAM_STATE(g_dDivider);
 PROGRAM_STATE(g_strTccPrescaleHex);
 PROGRAM_STATE(g_strTccValueHex);
 
+const wchar_t* ChipModel(int chipIndex) {
+    static const wchar_t* const kModels[kChipCount] = {L"QL5P4731", L"QL5P4732", L"QL5P2350", L"QL5P2157",
+                                                       L"QL5P4736", L"QL5PT2171", L"QL5P4724", L"QL5P4738",
+                                                       L"QL5P2363", L"QL5E216E", L"QL5P4741", L"QL5P2365"};
+    return chipIndex >= 0 && chipIndex < kChipCount ? kModels[chipIndex] : nullptr;
+}
+
 void ByteToHexDigits(int value) {
     char low[8];
     char high[8];

@@ -11,6 +11,11 @@ enum ChipIndex : int {
     kQL5P4724 = 6, kQL5P4738 = 7, kQL5P2363 = 8, kQL5E216E = 9, kQL5P4741 = 10, kQL5P2365 = 11,
 };
 
+constexpr int kChipCount = 12;
+
+// The model name of a chip index ("QL5P4732"); nullptr outside the list.
+const wchar_t* ChipModel(int chipIndex);
+
 // Page kind: which kind of page "生成程序" and "另存为" address.
 enum PageKind : int {
     kPageIo = 0, kPageTcc = 1, kPagePwm = 2, kPageComplete = 3, kPageAd = 4, kPageTouch = 5, kPageComparator = 47,

@@ -43,23 +43,16 @@ DIALOG6::DIALOG6() : ConfigurationPage(141, 1011) {
 void DIALOG6::OnGenerateC() {
     g_bDemoLangC = 1;
     if (g_nChipIndex > kQL5P4736) return;
-    const FirstSeriesProgramTexts texts = FirstSeriesCProgram(CurrentFirstSeriesProgramInput());
-    SetText(texts.editText);
-    g_strDemoFileText = texts.fileText;
+    ShowProgram(FirstSeriesCProgram(CurrentFirstSeriesProgramInput()), g_strDemoFileText);
 }
 
 void DIALOG6::OnGenerateAsm() {
     g_bDemoLangC = 0;
     if (g_nChipIndex > kQL5P4736) return;
-    const FirstSeriesProgramTexts texts = FirstSeriesAsmProgram(CurrentFirstSeriesProgramInput());
-    SetText(texts.editText);
-    g_strDemoFileText = texts.fileText;
+    ShowProgram(FirstSeriesAsmProgram(CurrentFirstSeriesProgramInput()), g_strDemoFileText);
 }
 
 void DIALOG6::OnSaveAs() {
-    static const wchar_t* const kModels[] = {L"QL5P4731", L"QL5P4732", L"QL5P2350", L"QL5P2157", L"QL5P4736"};
     if (g_nChipIndex > kQL5P4736) return;
-    const std::wstring model = kModels[g_nChipIndex];
-    const std::wstring folder = model + (g_bDemoLangC ? L"_C" : L"_ASM");
-    Download(L".\\程序生成\\" + folder, folder + (g_bDemoLangC ? L".c" : L".asm"), g_strDemoFileText);
+    DownloadProgram(ChipModel(g_nChipIndex), g_bDemoLangC, g_strDemoFileText);
 }

@@ -5,8 +5,6 @@
 
 namespace {
 
-const wchar_t* const kModels[] = {L"QL5P4731", L"QL5P4732", L"QL5P2350", L"QL5P2157", L"QL5P4736"};
-
 // Comments of the QL5P2157 IO registers, the same in every routine that writes them.
 const wchar_t* const kDirComment = L"//1输入，0输出";
 const wchar_t* const kPhdcr0Comment = L"//Bit5-bit4:P71-P70 下拉控制位 Bit1-bit0:P71-P70上拉控制位";
@@ -86,7 +84,7 @@ FirstSeriesProgramTexts FirstSeriesCProgram(const FirstSeriesProgramInput& in) {
     const int chip = in.chip;
     const bool adc = chip == 2;
     CompleteProgramLines t(L"#include  ");
-    t.Append(L"\"", kModels[chip], L".h\"");
+    t.Append(L"\"", ChipModel(chip), L".h\"");
     if (adc)
         t.Line(L"unsigned char ADATH_TEMP;")
             .Line(L"unsigned char ADATL_TEMP;")
@@ -245,7 +243,7 @@ FirstSeriesProgramTexts FirstSeriesAsmProgram(const FirstSeriesProgramInput& in)
     const int chip = in.chip;
     const bool adc = chip == 2;
     CompleteProgramLines t(L"#include  ");
-    t.Append(L"\"", kModels[chip], L".ash\"");
+    t.Append(L"\"", ChipModel(chip), L".ash\"");
     if (adc) t.Line().Line().Line(L"reg_adcBuff_H\tEQU\t\t0X13").Line(L"reg_adcBuff_L\tEQU\t\t0x14");
 
     // Interrupt save registers and vectors.

@@ -31,13 +31,10 @@ void QL5E216EDEMO::OnGenerateAsm() { Generate(false); }
 void QL5E216EDEMO::Generate(bool languageC) {
     if (!m_fontProgram.IsCreated()) m_fontProgram.CreatePointFont(110, L"宋体");
     GetTextEdit().SetFont(m_fontProgram, true);
-    const CompleteProgramText program = BuildQL5E216EProgram(CurrentQL5E216EProgramInput(languageC));
-    SetText(program.editText);
-    g_strDemo216EFileText = program.fileText;
+    ShowProgram(BuildQL5E216EProgram(CurrentQL5E216EProgramInput(languageC)), g_strDemo216EFileText);
     g_bDemo216ELangC = languageC ? 1 : 0;
 }
 
 void QL5E216EDEMO::OnSaveAs() {
-    const std::wstring folder = g_bDemo216ELangC ? L"QL5E216E_C" : L"QL5E216E_ASM";
-    Download(L".\\程序生成\\" + folder, folder + (g_bDemo216ELangC ? L".c" : L".asm"), g_strDemo216EFileText);
+    DownloadProgram(L"QL5E216E", g_bDemo216ELangC, g_strDemo216EFileText);
 }

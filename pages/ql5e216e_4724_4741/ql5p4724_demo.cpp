@@ -28,16 +28,12 @@ void QL5P4724DEMO::OnGenerateC() { Generate(true); }
 void QL5P4724DEMO::OnGenerateAsm() { Generate(false); }
 
 void QL5P4724DEMO::Generate(bool languageC) {
-    const CompleteProgramText program = BuildQL5P4724Program(CurrentQL5P4724ProgramInput(languageC));
-    SetText(program.editText);
-    g_strDemo4724FileText = program.fileText;
+    ShowProgram(BuildQL5P4724Program(CurrentQL5P4724ProgramInput(languageC)), g_strDemo4724FileText);
     g_bDemo4724LangC = languageC ? 1 : 0;
 }
 
 // The folder follows the chip chosen now, the text the last generation.
 void QL5P4724DEMO::OnSaveAs() {
     if (g_nChipIndex != kQL5P4724 && g_nChipIndex != kQL5P4738) return;
-    const std::wstring model = g_nChipIndex == kQL5P4738 ? L"QL5P4738" : L"QL5P4724";
-    const std::wstring folder = model + (g_bDemo4724LangC ? L"_C" : L"_ASM");
-    Download(L".\\程序生成\\" + folder, folder + (g_bDemo4724LangC ? L".c" : L".asm"), g_strDemo4724FileText);
+    DownloadProgram(ChipModel(g_nChipIndex), g_bDemo4724LangC, g_strDemo4724FileText);
 }

@@ -26,13 +26,10 @@ void QL5P4741DEMO::OnGenerateC() { Generate(true); }
 void QL5P4741DEMO::OnGenerateAsm() { Generate(false); }
 
 void QL5P4741DEMO::Generate(bool languageC) {
-    const CompleteProgramText program = BuildQL5P4741Program(CurrentQL5P4741ProgramInput(languageC));
-    SetText(program.editText);
-    g_strDemo4741FileText = program.fileText;
+    ShowProgram(BuildQL5P4741Program(CurrentQL5P4741ProgramInput(languageC)), g_strDemo4741FileText);
     g_bDemo4741LangC = languageC ? 1 : 0;
 }
 
 void QL5P4741DEMO::OnSaveAs() {
-    const std::wstring folder = g_bDemo4741LangC ? L"QL5P4741_C" : L"QL5P4741_ASM";
-    Download(L".\\程序生成\\" + folder, folder + (g_bDemo4741LangC ? L".c" : L".asm"), g_strDemo4741FileText);
+    DownloadProgram(L"QL5P4741", g_bDemo4741LangC, g_strDemo4741FileText);
 }

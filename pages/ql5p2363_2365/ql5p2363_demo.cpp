@@ -157,24 +157,16 @@ QL5P2363DEMO::QL5P2363DEMO() : ConfigurationPage(176, 1011) {
     On(BN_CLICKED, 1003, [this] { OnSaveAs(); });
 }
 
-void QL5P2363DEMO::Show(const CompleteProgramText& program) {
-    g_strDemo2363FileText = program.fileText;
-    SetText(program.editText);
-}
-
 void QL5P2363DEMO::OnGenerateC() {
-    Show(BuildQL5P2363CProgram(Current2363ProgramInput()));
+    ShowProgram(BuildQL5P2363CProgram(Current2363ProgramInput()), g_strDemo2363FileText);
     g_b2363DemoLangC = 1;
 }
 
 void QL5P2363DEMO::OnGenerateAsm() {
-    Show(BuildQL5P2363AsmProgram(Current2363ProgramInput()));
+    ShowProgram(BuildQL5P2363AsmProgram(Current2363ProgramInput()), g_strDemo2363FileText);
     g_b2363DemoLangC = 0;
 }
 
 void QL5P2363DEMO::OnSaveAs() {
-    if (g_b2363DemoLangC)
-        Download(L".\\程序生成\\QL5P2363_C", L"QL5P2363_C.c", g_strDemo2363FileText);
-    else
-        Download(L".\\程序生成\\QL5P2363_ASM", L"QL5P2363_ASM.asm", g_strDemo2363FileText);
+    DownloadProgram(L"QL5P2363", g_b2363DemoLangC, g_strDemo2363FileText);
 }

@@ -34,7 +34,4 @@ public:
     void OnGenerateC() override;
     void OnGenerateAsm() override;
     void OnSaveAs() override;
-
-private:
-    void Show(const CompleteProgramText& program);
 };

@@ -29,8 +29,8 @@ std::wstring ForTimer(std::wstring line, int n) {
 
 }  // namespace
 
-GeneratedText BuildQL5P2365Program(const QL5P2365ProgramInput& in) {
-    GeneratedText text(L"\t\tinclude\tQL5P2365.ash");
+CompleteProgramText BuildQL5P2365Program(const QL5P2365ProgramInput& in) {
+    CompleteProgramLines text(L"\t\tinclude\tQL5P2365.ash");
     auto value = [&text](int image, const std::wstring& tail) { text.Line(L"\tMOV\tA,#", Hex2(image), tail); };
     bool timerOn[3], pwmOn[3];
     for (int n = 0; n < 3; ++n) {
@@ -131,7 +131,7 @@ GeneratedText BuildQL5P2365Program(const QL5P2365ProgramInput& in) {
              L"\tB0MOV\tA,ADB\t\t//AD高八位", L"\tB0MOV\tBUFF1,A", L"\tMOV\tA,#0FH\t//AD低四位", L"\tAND\tA,ADR",
              L"\tB0MOV\tBUFF2,A", L"\tRET"})
         text.Line(piece);
-    return text;
+    return text.Texts(false);
 }
 
 QL5P2365DEMO::QL5P2365DEMO() : ConfigurationPage(177, 1011) {
@@ -140,11 +140,9 @@ QL5P2365DEMO::QL5P2365DEMO() : ConfigurationPage(177, 1011) {
 }
 
 void QL5P2365DEMO::OnGenerateAsm() {
-    const GeneratedText program = BuildQL5P2365Program(Current2365ProgramInput());
-    g_strDemo2365FileText = program.FileText();
-    SetText(program);
+    ShowProgram(BuildQL5P2365Program(Current2365ProgramInput()), g_strDemo2365FileText);
 }
 
 void QL5P2365DEMO::OnSaveAs() {
-    Download(L".\\程序生成\\QL5P2365_ASM", L"QL5P2365_ASM.asm", g_strDemo2365FileText);
+    DownloadProgram(L"QL5P2365", 0, g_strDemo2365FileText);
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "configuration_page.h"
-#include "generated_text.h"
+#include "complete_program_lines.h"
 #include "ql5p2365_ad.h"
 #include "ql5p2365_io.h"
 
@@ -19,8 +19,7 @@ struct QL5P2365ProgramInput {
 };
 QL5P2365ProgramInput Current2365ProgramInput();
 
-// The program as the edit shows it; its FileText() is the file's text.
-GeneratedText BuildQL5P2365Program(const QL5P2365ProgramInput& input);
+CompleteProgramText BuildQL5P2365Program(const QL5P2365ProgramInput& input);
 
 class QL5P2365DEMO : public ConfigurationPage {
 public:

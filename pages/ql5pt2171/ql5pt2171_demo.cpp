@@ -47,8 +47,7 @@ void QL5PT2171DEMO::OnGenerateC() { Show(TouchSkeletonC(CurrentTouchSkeletonInpu
 void QL5PT2171DEMO::OnGenerateAsm() { Show(TouchSkeletonAsm(CurrentTouchSkeletonInput()), false); }
 
 void QL5PT2171DEMO::OnSaveAs() {
-    if (g_bDemo2171LangC)
-        Download(L".\\程序生成\\QL5PT2171_C", L"MAIN.C", g_strDemo2171FileText);
-    else
-        Download(L".\\程序生成\\QL5PT2171_ASM", L"MAIN.asm", g_strDemo2171FileText);
+    // The skeleton's main file is "MAIN" in either folder.
+    Download(ProgramTemplateFolder(L"QL5PT2171", g_bDemo2171LangC != 0), g_bDemo2171LangC ? L"MAIN.C" : L"MAIN.asm",
+             g_strDemo2171FileText);
 }
