@@ -4,25 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "first_series_adc.h"
+#include "line_texts.h"
 #include "first_series_pwm.h"
 #include "first_series_tcc.h"
 #include "ql5p2157_io.h"
 #include "ql5p2157_pwm.h"
-
-namespace {
-
-std::wstring Lines(std::initializer_list<const wchar_t*> lines) {
-    std::wstring text;
-    bool first = true;
-    for (const wchar_t* line : lines) {
-        if (!first) text += L"\r\n";
-        text += line;
-        first = false;
-    }
-    return text;
-}
-
-}  // namespace
 
 TEST(FirstSeriesAdc, FoldsReferenceAndClockIntoAdcvs) {
     struct Case { int adcvs, reference, clock, expected; };
@@ -39,17 +25,17 @@ TEST(FirstSeriesAdc, FoldsReferenceAndClockIntoAdcvs) {
 
 TEST(FirstSeriesAdc, RoutinesWithAndWithoutAChannel) {
     EXPECT_EQ(AdcCText(0xFF, 0x38).EditText(),
-              Lines({L"//请输入和计算值，否则程序为默认值", L"void ADC_Init(){", L"\tIOCP_W(ADPS,0xFF);",
+              CrLfLines({L"//请输入和计算值，否则程序为默认值", L"void ADC_Init(){", L"\tIOCP_W(ADPS,0xFF);",
                      L"\tIOCP_W(ADCVS,0x38);", L"\tIOCP_W(WDTCR,0x00);", L"\tADCON=0x00;\t//ADC关闭", L"}"}));
     EXPECT_EQ(AdcCText(0x00, 0xE7).EditText(),
-              Lines({L"//请输入和计算值，否则程序为默认值", L"void ADC_Init(){", L"\tIOCP_W(ADPS,0x00);",
+              CrLfLines({L"//请输入和计算值，否则程序为默认值", L"void ADC_Init(){", L"\tIOCP_W(ADPS,0x00);",
                      L"\tIOCP_W(ADCVS,0xE7);", L"\tIOCP_W(WDTCR,0x00);", L"\tADCON=0x40;\t//ADC使能", L"}"}));
     EXPECT_EQ(AdcAsmText(0xFF, 0x38).EditText(),
-              Lines({L"//请输入和计算值，否则程序为默认值", L"ADC_Init:", L"\tMOV A,@0x00", L"\tMOV ADCON,A",
+              CrLfLines({L"//请输入和计算值，否则程序为默认值", L"ADC_Init:", L"\tMOV A,@0x00", L"\tMOV ADCON,A",
                      L"\tMOV A,@0xFF", L"\tMOV ADPS,A", L"\tMOV A,@0x38", L"\tMOV ADCVS,A",
                      L"\tbtc VFOE\t//(控制位用于启用Vref Out)", L"\tbtc ADPD\t//关闭adc", L""}));
     EXPECT_EQ(AdcAsmText(0x80, 0xDC).EditText(),
-              Lines({L"//请输入和计算值，否则程序为默认值", L"ADC_Init:", L"\tMOV A,@0x00", L"\tMOV ADCON,A",
+              CrLfLines({L"//请输入和计算值，否则程序为默认值", L"ADC_Init:", L"\tMOV A,@0x00", L"\tMOV ADCON,A",
                      L"\tMOV A,@0x80", L"\tMOV ADPS,A", L"\tMOV A,@0xDC", L"\tMOV ADCVS,A",
                      L"\tbtc VFOE\t//(控制位用于启用Vref Out)", L"\tbts ADPD\t//使能adc", L""}));
 }
@@ -81,11 +67,11 @@ TEST(FirstSeriesTcc, CalculatorWorkedExamples) {
 
 TEST(FirstSeriesTcc, Routines) {
     EXPECT_EQ(TccCText(L"//请输入和计算值，否则程序为默认值\r\nvoid TCC_Init(){", L"2", L"6").EditText(),
-              Lines({L"//请输入和计算值，否则程序为默认值", L"void TCC_Init(){", L"CONTW(0x02);\t\t//TCC分频",
+              CrLfLines({L"//请输入和计算值，否则程序为默认值", L"void TCC_Init(){", L"CONTW(0x02);\t\t//TCC分频",
                      L"IOCP_W(WDTCR,0x00);\t//清狗", L"IOCP_W(IMR,0x01);\t//使能TCC中断", L"TCC = 0x6 ;\t\t//TCC值",
                      L"ISR = 0x00;\t\t//清TC0中断标志位", L"}"}));
     EXPECT_EQ(TccAsmText(L"0", L"100").EditText(),
-              Lines({L"//请输入和计算值，否则程序为默认值", L"TCC_Init:", L"mov a,@0x00\t//TCC分频", L"CTW",
+              CrLfLines({L"//请输入和计算值，否则程序为默认值", L"TCC_Init:", L"mov a,@0x00\t//TCC分频", L"CTW",
                      L"mov a,@0x00\t//清狗", L"IW IOCE", L"mov a,@0x01\t//使能TCC中断", L"IW IOCF",
                      L"mov a,@0x100\t//TCC值", L"mov TCC,a", L"EI", L"clr isr"}));
 }
@@ -127,10 +113,10 @@ TEST(FirstSeriesPwm, Routines) {
     EXPECT_EQ(PwmCText(L"//请输入和计算值，否则程序为默认值\r\nvoid PWM_Init(){",
                        {0x58, L"  200", L"10", L"20", L"30", true})
                   .EditText(),
-              Lines({L"//请输入和计算值，否则程序为默认值", L"void PWM_Init(){", L"PWMCON = 0x58;", L"PRD =   200;",
+              CrLfLines({L"//请输入和计算值，否则程序为默认值", L"void PWM_Init(){", L"PWMCON = 0x58;", L"PRD =   200;",
                      L"PDC1 = 10;\t//PWM1-P62", L"PDC2 = 20;\t//PWM2-P61", L"PDC3 = 30;}\t//PWM3-P60"}));
     EXPECT_EQ(PwmAsmText({0x0F, L"", L"0", L"0", L"0", false}).EditText(),
-              Lines({L"//请输入和计算值，否则程序为默认值", L"PWM_Init:", L"\tMOV  a,@0x0F", L"\tMOV PWMCON,a",
+              CrLfLines({L"//请输入和计算值，否则程序为默认值", L"PWM_Init:", L"\tMOV  a,@0x0F", L"\tMOV PWMCON,a",
                      L"\tMOV a,@", L"\tMOV PRD,a", L"\tMOV a,@0;\t//PWM1-P62", L"\tMOV PDC1,a",
                      L"\tMOV a,@0;\t//PWM2-P61", L"\tMOV PDC2,a", L"\tMOV a,@0;\t//PWM3-P60", L"\tMOV PDC3,a",
                      L"//没有开启pwm"}));
@@ -172,7 +158,7 @@ TEST(Ql5p2157Pwm, Routines) {
     const int con[5] = {0x2A, 0x40, 0, 0, 0x0F};
     const Pwm2157ChannelImage channels[5] = {{0x31, 1000, 300}, {}, {0xFF, 4095, 4095}, {}, {0x10, 256, 255}};
     EXPECT_EQ(Pwm2157CText(con, channels).EditText(),
-              Lines({L"//PWM初始化", L"void PWM_Init(){",
+              CrLfLines({L"//PWM初始化", L"void PWM_Init(){",
                      L"\tPWM0CON=0x2A;\t//PWM0使能、分频、时钟", L"\tIOCP_W(PRDCH0,0x31);\t//PWM0周期、占空比高四位",
                      L"\tIOCP_W(PRDL0,0xE8);\t//周期低八位", L"\tIOCP_W(PDCL0,0x2C);\t//占空比低八位", L"",
                      L"\tPWM1CON=0x40;\t//PWM1使能、分频、时钟", L"\tIOCP_W(PRDCH1,0x00);\t//PWM1周期、占空比高四位",
@@ -184,7 +170,7 @@ TEST(Ql5p2157Pwm, Routines) {
                      L"\tPWM4CON=0x0F;\t//PWM4使能、分频、时钟", L"\tIOCP_W(PRDCH4,0x10);\t//PWM4周期、占空比高四位",
                      L"\tIOCP_W(PRDL4,0x00);\t//周期低八位", L"\tIOCP_W(PDCL4,0xFF);\t//占空比低八位", L"}"}));
     EXPECT_EQ(Pwm2157AsmText(con, channels).EditText(),
-              Lines({L"//PWM初始化", L"PWM_Init:",
+              CrLfLines({L"//PWM初始化", L"PWM_Init:",
                      L"\tMOV A,@0x2A", L"\tMOV PWM0CON,A\t//PWM0使能、分频、时钟",
                      L"\tMOV A,@0x31", L"\tIW PRDCH0\t//PWM0周期、占空比高四位",
                      L"\tMOV A,@0xE8", L"\tIW PRDL0\t//周期低八位", L"\tMOV A,@0x2C", L"\tIW PDCL0\t//占空比低八位", L"",
@@ -209,7 +195,7 @@ TEST(Ql5p2157Io, RoutinesLoadImmediates) {
     io.phdcr0 = 0xFE;
     io.p6odcr = 0x104;  // only the low byte is printed
     EXPECT_EQ(Io2CText(io).EditText(),
-              Lines({L"//端口不选择默认为输出低电平", L"void IO_Init(){", L"\tPORT5=0x10;", L"\tPORT6=0x00;",
+              CrLfLines({L"//端口不选择默认为输出低电平", L"void IO_Init(){", L"\tPORT5=0x10;", L"\tPORT6=0x00;",
                      L"\tPORT7=0x00;", L"\tIOCP_W(P5CR,0x00);\t//1输入，0输出", L"\tIOCP_W(P6CR,0x00);\t//1输入，0输出",
                      L"\tIOCP_W(P7CR,0x01);\t//1输入，0输出",
                      L"\tIOCP_W(PHDCR0,0xFE);\t//Bit5-bit4:P71-P70 下拉控制位 Bit1-bit0:P71-P70上拉控制位",
@@ -219,7 +205,7 @@ TEST(Ql5p2157Io, RoutinesLoadImmediates) {
                      L"\tIOCP_W(P6PHCR,0xFF);\t//P6端口上拉控制寄存器 :0使能,1禁止 bit7-bit0:P67-P60上拉",
                      L"\tIOCP_W(P6ODCR,0x04);\t//P6端口开漏控制寄存器 :1使能,0禁止", L"}"}));
     EXPECT_EQ(Io2AsmText(io).EditText(),
-              Lines({L"//端口不选择默认为输出低电平", L"IO_Init:",
+              CrLfLines({L"//端口不选择默认为输出低电平", L"IO_Init:",
                      L"\tMOV A,@0x10", L"\tMOV PORT5,A", L"\tMOV A,@0x00", L"\tMOV PORT6,A",
                      L"\tMOV A,@0x00", L"\tMOV PORT7,A",
                      L"\tMOV A,@0x00", L"\tIW P5CR\t\t//1输入，0输出", L"\tMOV A,@0x00", L"\tIW P6CR\t\t//1输入，0输出",

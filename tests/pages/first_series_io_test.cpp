@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "line_texts.h"
 #include "temp_folder.h"
 
 namespace {
@@ -19,12 +20,6 @@ enum : int {
     P62In = 1057, P62Up = 1058, P62Down = 1059,
 };
 
-std::wstring Lines(std::initializer_list<const wchar_t*> lines) {
-    std::wstring text;
-    for (const wchar_t* line : lines) text += (text.empty() ? L"" : L"\r\n") + std::wstring(line);
-    return text;
-}
-
 }  // namespace
 
 class FirstSeriesIoTest : public GenerationTabTest {
@@ -40,7 +35,7 @@ protected:
 };
 
 TEST_F(FirstSeriesIoTest, StartsWithAllPinsOutputLowAndTheDefaultText) {
-    EXPECT_EQ(IoText(), Lines({L"//当前为默认初始化程序", L"//端口不选择默认为输出低电平", L"void IO_Init(){",
+    EXPECT_EQ(IoText(), CrLfLines({L"//当前为默认初始化程序", L"//端口不选择默认为输出低电平", L"void IO_Init(){",
                                L"PORT5 = 0x00;", L"PORT6 = 0x00;", L"P5CR = 0x00;", L"P6CR = 0x00;",
                                L"PHDCR = 0xFF;", L"PDCR = 0xFF;", L"PHCR = 0xFF;", L"}"}));
     EXPECT_TRUE(IoChecked(P50Out));
@@ -61,11 +56,11 @@ TEST_F(FirstSeriesIoTest, GeneratesCAndAssemblerFromThePinSettings) {
     ClickIo(P62In);
     ClickIo(P62Down);
     GenerateC();
-    EXPECT_EQ(IoText(), Lines({L"//端口不选择默认为输出低电平", L"void IO_Init(){", L"PORT5 = 0x00;", L"PORT6 = 0x20;",
+    EXPECT_EQ(IoText(), CrLfLines({L"//端口不选择默认为输出低电平", L"void IO_Init(){", L"PORT5 = 0x00;", L"PORT6 = 0x20;",
                                L"P5CR = 0x01;", L"P6CR = 0x04;", L"PHDCR = 0xFE;", L"PDCR = 0xBF;", L"PHCR = 0xFF;",
                                L"}", L"//option中P5、P6上下拉控制   使能"}));
     GenerateAsm();
-    EXPECT_EQ(IoText(), Lines({L"//端口不选择默认为输出低电平", L"IO_Init:",
+    EXPECT_EQ(IoText(), CrLfLines({L"//端口不选择默认为输出低电平", L"IO_Init:",
                                L"\tMOV a,@0x00", L"\tMOV PORT5,a", L"\tMOV a,@0x20", L"\tMOV PORT6,a",
                                L"\tMOV a,@0x01", L"\tIW P5CR", L"\tMOV a,@0x04", L"\tIW P6CR",
                                L"\tMOV a,@0xFE", L"\tIW PHDCR", L"\tMOV a,@0xBF", L"\tIW PDCR",
@@ -76,7 +71,7 @@ TEST_F(FirstSeriesIoTest, GeneratesCAndAssemblerFromThePinSettings) {
     ChooseLanguage(1);
     ChooseChip(kQL5P4731);
     ClickTab(kGenerate);
-    EXPECT_EQ(IoText(), Lines({L"//端口不选择默认为输出低电平", L"void IO_Init(){", L"PORT6 = 0x20;", L"P6CR = 0x04;",
+    EXPECT_EQ(IoText(), CrLfLines({L"//端口不选择默认为输出低电平", L"void IO_Init(){", L"PORT6 = 0x20;", L"P6CR = 0x04;",
                                L"PHDCR = 0xFF;", L"PDCR = 0xBF;", L"PHCR = 0xFF;", L"}",
                                L"//option中P5、P6上下拉控制   使能"}));
 }
@@ -182,7 +177,7 @@ TEST_F(FirstSeriesIoTest, EightPinChipsHideAndResetTheUpperPinsAndRaiseTheRows) 
     EXPECT_EQ(g_nIo3Phdcr & 0x80, 0x80);
     ClickTab(kGenerate);
     // The pins are reset; the pull-down's remark flag keeps its value.
-    EXPECT_EQ(IoText(), Lines({L"//端口不选择默认为输出低电平", L"void IO_Init(){", L"PORT5 = 0x00;", L"PORT6 = 0x00;",
+    EXPECT_EQ(IoText(), CrLfLines({L"//端口不选择默认为输出低电平", L"void IO_Init(){", L"PORT5 = 0x00;", L"PORT6 = 0x00;",
                                L"P5CR = 0x00;", L"P6CR = 0x00;", L"PHDCR = 0xFF;", L"PDCR = 0xFF;", L"PHCR = 0xFF;",
                                L"}", L"//option中P5、P6上下拉控制   使能"}));
 

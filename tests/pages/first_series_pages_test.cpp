@@ -2,6 +2,7 @@
 // leave the field, click pin buttons, generate, save.
 
 #include "generation_tab_fixture.h"
+#include "line_texts.h"
 
 #include "first_series_adc.h"
 #include "first_series_complete.h"
@@ -11,17 +12,6 @@
 #include "ql5p2157_pwm.h"
 
 namespace {
-
-std::wstring Lines(std::initializer_list<const wchar_t*> lines) {
-    std::wstring text;
-    bool first = true;
-    for (const wchar_t* line : lines) {
-        if (!first) text += L"\r\n";
-        text += line;
-        first = false;
-    }
-    return text;
-}
 
 bool HasLine(const std::wstring& text, const std::wstring& line) {
     return (L"\r\n" + text + L"\r\n").find(L"\r\n" + line + L"\r\n") != std::wstring::npos;
@@ -62,7 +52,7 @@ TEST_F(FirstSeriesPagesTest, TemplatesHoldEveryIdThePagesUse) {
 TEST_F(FirstSeriesPagesTest, TccCalculatorKeepsBothTccTextsAPair) {
     DIALOG4& page = tab.m_dialog4;
     Show(1, kQL5P4732, kTcc);
-    EXPECT_EQ(page.GetText(), Lines({L"//当前为默认初始化程序", L"//请输入和计算值，否则程序为默认值", L"void TCC_Init(){",
+    EXPECT_EQ(page.GetText(), CrLfLines({L"//当前为默认初始化程序", L"//请输入和计算值，否则程序为默认值", L"void TCC_Init(){",
                                      L"CONTW(0x00);\t\t//TCC分频", L"IOCP_W(WDTCR,0x00);\t//清狗",
                                      L"IOCP_W(IMR,0x01);\t//使能TCC中断", L"TCC = 0x0 ;\t\t//TCC值",
                                      L"ISR = 0x00;\t\t//清TC0中断标志位", L"}"}));
@@ -96,7 +86,7 @@ TEST_F(FirstSeriesPagesTest, TccCalculatorKeepsBothTccTextsAPair) {
 
     Show(0, kQL5P4732, kTcc);
     Generate();
-    EXPECT_EQ(page.GetText(), Lines({L"//请输入和计算值，否则程序为默认值", L"TCC_Init:", L"mov a,@0x02\t//TCC分频",
+    EXPECT_EQ(page.GetText(), CrLfLines({L"//请输入和计算值，否则程序为默认值", L"TCC_Init:", L"mov a,@0x02\t//TCC分频",
                                      L"CTW", L"mov a,@0x00\t//清狗", L"IW IOCE", L"mov a,@0x01\t//使能TCC中断",
                                      L"IW IOCF", L"mov a,@0x6\t//TCC值", L"mov TCC,a", L"EI", L"clr isr"}));
     EXPECT_EQ(ProposedSaveName(), L"TCC_Init.asm");
@@ -135,7 +125,7 @@ TEST_F(FirstSeriesPagesTest, TccLeavingTheTimeAndTheHiddenButtonCalculateAlike) 
 
 TEST_F(FirstSeriesPagesTest, PwmPeriodFieldAndOutputsReachTheRoutine) {
     DIALOG5& page = tab.m_dialog5;
-    EXPECT_EQ(page.GetText(), Lines({L"//当前为默认初始化程序", L"//请输入和计算值，否则程序为默认值", L"void PWM_Init(){",
+    EXPECT_EQ(page.GetText(), CrLfLines({L"//当前为默认初始化程序", L"//请输入和计算值，否则程序为默认值", L"void PWM_Init(){",
                                      L"PWMCON = 0x00;", L"PRD = 0;", L"PDC1 = 0;\t//PWM1-P62", L"PDC2 = 0;\t//PWM2-P61",
                                      L"PDC3 = 0;}\t//PWM3-P60", L"//没有开启pwm"}));
     Show(1, kQL5P4731, kPwm);
@@ -155,7 +145,7 @@ TEST_F(FirstSeriesPagesTest, PwmPeriodFieldAndOutputsReachTheRoutine) {
     EXPECT_FALSE(Checked(page, 1013));
     Type(page, 1098, L"100");
     Generate();
-    EXPECT_EQ(page.GetText(), Lines({L"//请输入和计算值，否则程序为默认值", L"void PWM_Init(){", L"PWMCON = 0x58;",
+    EXPECT_EQ(page.GetText(), CrLfLines({L"//请输入和计算值，否则程序为默认值", L"void PWM_Init(){", L"PWMCON = 0x58;",
                                      L"PRD =   200;", L"PDC1 = 100;\t//PWM1-P62", L"PDC2 = 0;\t//PWM2-P61",
                                      L"PDC3 = 0;}\t//PWM3-P60"}));
 
@@ -167,7 +157,7 @@ TEST_F(FirstSeriesPagesTest, PwmPeriodFieldAndOutputsReachTheRoutine) {
     EXPECT_EQ(Text(page, 1097), L"1");
     Show(0, kQL5P4731, kPwm);
     Generate();
-    EXPECT_EQ(page.GetText(), Lines({L"//请输入和计算值，否则程序为默认值", L"PWM_Init:", L"\tMOV  a,@0x50",
+    EXPECT_EQ(page.GetText(), CrLfLines({L"//请输入和计算值，否则程序为默认值", L"PWM_Init:", L"\tMOV  a,@0x50",
                                      L"\tMOV PWMCON,a", L"\tMOV a,@   22", L"\tMOV PRD,a", L"\tMOV a,@100;\t//PWM1-P62",
                                      L"\tMOV PDC1,a", L"\tMOV a,@0;\t//PWM2-P61", L"\tMOV PDC2,a",
                                      L"\tMOV a,@0;\t//PWM3-P60", L"\tMOV PDC3,a"}));
@@ -216,7 +206,7 @@ TEST_F(FirstSeriesPagesTest, Ql5p2157PwmPinsChannelsAndCalculator) {
     Type(page, 1106, L"256");
     Generate();
     EXPECT_EQ(page.GetText(),
-              Lines({L"//PWM初始化", L"void PWM_Init(){",
+              CrLfLines({L"//PWM初始化", L"void PWM_Init(){",
                      L"\tPWM0CON=0x6A;\t//PWM0使能、分频、时钟", L"\tIOCP_W(PRDCH0,0x31);\t//PWM0周期、占空比高四位",
                      L"\tIOCP_W(PRDL0,0xE8);\t//周期低八位", L"\tIOCP_W(PDCL0,0x2C);\t//占空比低八位", L"",
                      L"\tPWM1CON=0x00;\t//PWM1使能、分频、时钟", L"\tIOCP_W(PRDCH1,0x00);\t//PWM1周期、占空比高四位",
@@ -276,7 +266,7 @@ TEST_F(FirstSeriesPagesTest, Ql5p2157IoPinButtons) {
     Click(page, 1073);
     Generate();
     EXPECT_EQ(page.GetText(),
-              Lines({L"//端口不选择默认为输出低电平", L"IO_Init:",
+              CrLfLines({L"//端口不选择默认为输出低电平", L"IO_Init:",
                      L"\tMOV A,@0x40", L"\tMOV PORT5,A", L"\tMOV A,@0x00", L"\tMOV PORT6,A",
                      L"\tMOV A,@0x00", L"\tMOV PORT7,A",
                      L"\tMOV A,@0x90", L"\tIW P5CR\t\t//1输入，0输出", L"\tMOV A,@0x00", L"\tIW P6CR\t\t//1输入，0输出",
@@ -305,7 +295,7 @@ TEST_F(FirstSeriesPagesTest, AdcChannelReferenceAndClock) {
     seams::ChooseComboItem(ComboBox(page.GetDlgItem(1151).GetSafeHwnd()), 2);  // "Fosc/64"
     EXPECT_EQ(g_nAdcAdcvs, 0xCF);  // combos alone change nothing
     Generate();
-    EXPECT_EQ(page.GetText(), Lines({L"//请输入和计算值，否则程序为默认值", L"void ADC_Init(){", L"\tIOCP_W(ADPS,0x20);",
+    EXPECT_EQ(page.GetText(), CrLfLines({L"//请输入和计算值，否则程序为默认值", L"void ADC_Init(){", L"\tIOCP_W(ADPS,0x20);",
                                      L"\tIOCP_W(ADCVS,0x8A);", L"\tIOCP_W(WDTCR,0x00);", L"\tADCON=0x40;\t//ADC使能", L"}"}));
     EXPECT_EQ(ProposedSaveName(), L"ADC_Init.c");
     ClickTab(kComplete);

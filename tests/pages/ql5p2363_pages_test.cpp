@@ -3,18 +3,12 @@
 
 #include "calculator.h"
 #include "generation_tab_fixture.h"
+#include "line_texts.h"
 #include "temp_folder.h"
 #include "text.h"
 
 namespace {
 
-std::wstring Join(const std::vector<std::wstring>& lines, const std::wstring& end) {
-    std::wstring text;
-    for (size_t i = 0; i < lines.size(); ++i) text += (i ? end : L"") + lines[i];
-    return text;
-}
-
-std::wstring Lines(const std::vector<std::wstring>& lines) { return Join(lines, L"\r\n"); }
 
 }  // namespace
 
@@ -78,7 +72,7 @@ TEST_F(QL5P2363PagesTest, TemplatesHoldEveryControlThePagesUse) {
 namespace {
 
 std::wstring AdC(const wchar_t* p5ade, const wchar_t* p6ade, const wchar_t* adis, const wchar_t* adcon0) {
-    return Lines({L"void AD_Init(){", L"\tP5ADE = 0x" + std::wstring(p5ade) + L";\t//P5AD通道设置",
+    return CrLfLines({L"void AD_Init(){", L"\tP5ADE = 0x" + std::wstring(p5ade) + L";\t//P5AD通道设置",
                   L"\tP6ADE = 0x" + std::wstring(p6ade) + L";\t//P6AD通道设置",
                   L"\tADIS = 0x" + std::wstring(adis) + L";\t//通道设置",
                   L"\tADCON0 = 0x" + std::wstring(adcon0) + L";\t//AD参数设置", L"\tADCON1 = 0x40;\t//AD参数设置", L"}"});
@@ -92,7 +86,7 @@ TEST_F(QL5P2363PagesTest, AdPageGeneratesChannelReferenceAndClock) {
     GenerateCOn(kAd);
     EXPECT_EQ(ad.GetText(), AdC(L"00", L"00", L"00", L"00"));
     GenerateAsmOn(kAd);
-    EXPECT_EQ(ad.GetText(), Lines({L"AD_Init:", L"\tMOV\tA,@0x00", L"\tMOV\tP5ADE,A\t\t//P5AD通道设置", L"\tMOV\tA,@0x00",
+    EXPECT_EQ(ad.GetText(), CrLfLines({L"AD_Init:", L"\tMOV\tA,@0x00", L"\tMOV\tP5ADE,A\t\t//P5AD通道设置", L"\tMOV\tA,@0x00",
                                    L"\tMOV\tP6ADE,A\t\t//P6AD通道设置", L"\tMOV\tA,@0x00", L"\tMOV\tADIS,A\t\t//通道设置",
                                    L"\tMOV\tA,@0x00", L"\tMOV\tADCON0,A\t//AD参数设置", L"\tMOV\tA,@0x40",
                                    L"\tMOV\tADCON1,A\t//AD参数设置"}));
@@ -133,14 +127,14 @@ struct TccValues {
 };
 
 std::wstring TccC(const TccValues& v) {
-    return Lines({L"void TCC_Init(){", L"\tTC0CON=0x" + v.tc0con + L";\t\t\t//TCC分频", L"\tTC0C=0x" + v.tc0c + L";\t\t\t//TCC的值",
+    return CrLfLines({L"void TCC_Init(){", L"\tTC0CON=0x" + v.tc0con + L";\t\t\t//TCC分频", L"\tTC0C=0x" + v.tc0c + L";\t\t\t//TCC的值",
                   L"\tTC1CON=0x" + v.tc1con + L";\t\t\t//TC1使能、分频", L"\tTC1CH=0x" + v.tc1ch + L";\t\t\t//TC1高位值",
                   L"\tTC1CL=0x" + v.tc1cl + L";\t\t\t//TC1低位值", L"\tTC2CON=0x" + v.tc2con + L";\t\t\t//TC2使能、分频",
                   L"\tTC2CH=0x" + v.tc2ch + L";\t\t\t//TC2高位值", L"\tTC2CL=0x" + v.tc2cl + L";\t\t\t//TC2低位值", L"}"});
 }
 
 std::wstring TccAsm(const TccValues& v) {
-    return Lines({L"//请输入和计算值，否则程序为默认值", L"TCC_Init:",
+    return CrLfLines({L"//请输入和计算值，否则程序为默认值", L"TCC_Init:",
                   L"\tMOV\tA,@0x" + v.tc0con + L"\t//TCC分频", L"\tMOV\tTC0CON,A",
                   L"\tMOV\tA,@0x" + v.tc0c + L"\t//TCC值", L"\tMOV\tTC0C,A",
                   L"\tMOV\tA,@0x" + v.tc1con + L"\t//TC1使能、分频", L"\tMOV\tTC1CON,A",
@@ -227,7 +221,7 @@ struct PwmValues {
 };
 
 std::wstring PwmC(const PwmValues& v) {
-    return Lines({L"//端口不选择默认输出低电平", L"PWM_init(void){", L"\tPWMCON = 0x00;", L"\tTC1CON = 0x" + v.tc1con + L";",
+    return CrLfLines({L"//端口不选择默认输出低电平", L"PWM_init(void){", L"\tPWMCON = 0x00;", L"\tTC1CON = 0x" + v.tc1con + L";",
                   L"\tTC1PRDTH = 0x" + v.tc1prdth + L";", L"\tTC1PRDL = 0x" + v.tc1prdl + L";",
                   L"\tPWM1DTL = 0x" + v.pwm1dtl + L";", L"", L"\tPWM3DTH = 0x" + v.pwm3dth + L";",
                   L"\tPWM3DTL = 0x" + v.pwm3dtl + L";", L"", L"\tTC2CON = 0x" + v.tc2con + L";",
@@ -248,7 +242,7 @@ std::wstring PwmAsm(const PwmValues& v) {
         lines.push_back(L"\tMOV\t" + std::wstring(reg) + L",A");
     }
     lines.push_back(L"");
-    return Lines(lines);
+    return Join(lines, L"\r\n");
 }
 
 enum : int { kPwm1P60 = 1012, kPwm1P52, kIpwm1P64, kIpwm1P66, kPwm2P61, kPwm2P53, kIpwm2P65, kIpwm2P67 };
@@ -412,7 +406,7 @@ namespace {
 std::wstring IoC(const wchar_t* port5, const wchar_t* p5con, const wchar_t* p5ph, const wchar_t* p5pd,
                  const wchar_t* port6, const wchar_t* p6con, const wchar_t* p6ph, const wchar_t* p6pd) {
     const std::wstring s[] = {port5, p5con, p5ph, p5pd, port6, p6con, p6ph, p6pd};
-    return Lines({L"//端口不选择默认输出低电平", L"IO_init(void){", L"\tPORT5 = 0x" + s[0] + L";", L"\tP5CON = 0x" + s[1] + L";",
+    return CrLfLines({L"//端口不选择默认输出低电平", L"IO_init(void){", L"\tPORT5 = 0x" + s[0] + L";", L"\tP5CON = 0x" + s[1] + L";",
                   L"\tP5PH = 0x" + s[2] + L";", L"\tP5PD = 0x" + s[3] + L";", L"", L"\tPORT6 = 0x" + s[4] + L";",
                   L"\tP6CON = 0x" + s[5] + L";", L"\tP6PH = 0x" + s[6] + L";", L"\tP6PD = 0x" + s[7] + L";", L"}", L""});
 }
@@ -433,7 +427,7 @@ TEST_F(QL5P2363PagesTest, IoPageStartsWithEveryPinOutputLow) {
     EXPECT_EQ(tab.m_ql5p2363Io.GetText(), IoC(L"00", L"00", L"3F", L"3F", L"00", L"00", L"FF", L"FF"));
     GenerateAsm();
     EXPECT_EQ(tab.m_ql5p2363Io.GetText(),
-              Lines({L"//端口不选择默认输出低电平", L"IO_init:", L"\tMOV\tA,@0x00", L"\tMOV\tPORT5,A", L"\tMOV\tA,@0x00",
+              CrLfLines({L"//端口不选择默认输出低电平", L"IO_init:", L"\tMOV\tA,@0x00", L"\tMOV\tPORT5,A", L"\tMOV\tA,@0x00",
                      L"\tMOV\tP5CON,A", L"\tMOV\tA,@0x3F", L"\tMOV\tP5PH,A", L"\tMOV\tA,@0x3F", L"\tMOV\tP5PD,A",
                      L"\tMOV\tA,@0x00", L"\tMOV\tPORT6,A", L"\tMOV\tA,@0x00", L"\tMOV\tP6CON,A", L"\tMOV\tA,@0xFF",
                      L"\tMOV\tP6PH,A", L"\tMOV\tA,@0xFF", L"\tMOV\tP6PD,A", L""}));

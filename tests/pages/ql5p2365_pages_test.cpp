@@ -2,23 +2,13 @@
 #include <fstream>
 
 #include "generation_tab_fixture.h"
+#include "line_texts.h"
 #include "calculator.h"
 #include "ql5p2365_timers.h"
 #include "temp_folder.h"
 #include "text.h"
 
 namespace {
-
-std::wstring Lines(std::initializer_list<std::wstring> lines) {
-    std::wstring text;
-    bool first = true;
-    for (const std::wstring& line : lines) {
-        if (!first) text += L"\r\n";
-        text += line;
-        first = false;
-    }
-    return text;
-}
 
 // A load and store pair of the QL5P2365 dialect: "\tMOV\tA,#..H" and the store line.
 std::wstring Block(const std::wstring& hex, const std::wstring& store) {
@@ -136,7 +126,7 @@ TEST_F(QL5P2365PagesTest, AdPageGeneratesTheVddChannelAtStartAndTheChosenSetting
     Show(kAd);
     Generate();
     auto text = [](const wchar_t* adm, const wchar_t* adr, const wchar_t* vrefh, const wchar_t* p4con) {
-        return Lines({L"AD_Init:", Block(adm, L"\tMOV\tADM,A\t//设置AD通道口"), Block(adr, L"\tMOV\tADR,A\t//设置ADC时钟"),
+        return CrLfLines({L"AD_Init:", Block(adm, L"\tMOV\tADM,A\t//设置AD通道口"), Block(adr, L"\tMOV\tADR,A\t//设置ADC时钟"),
                       Block(vrefh, L"\tMOV\tVREFH,A\t//设置ADC内部参考电压"),
                       Block(p4con, L"\tMOV\tP4CON,A\t//设置AD模拟输入口"), L"\tbset\tFADENB\t//使能ADC模块"});
     };
@@ -278,7 +268,7 @@ TEST_F(QL5P2365PagesTest, PwmPageGeneratesTheChannelsWithTheirRemarks) {
     Type(pwm, 1099, L"300");  // written as its low byte
     Generate();
     EXPECT_EQ(pwm.GetText(),
-              Lines({L"PWM_Init:", Block(L"A0", L"\tMOV\tTOM,A\t//周期使能寄存器，bit7-bit5"),
+              CrLfLines({L"PWM_Init:", Block(L"A0", L"\tMOV\tTOM,A\t//周期使能寄存器，bit7-bit5"),
                      Block(L"C8", L"\tMOV\tTC0PR,A\t//设置PWM周期"), Block(L"64", L"\tMOV\tTC0R,A\t//设置PWM占空比"),
                      Block(L"41", L"\tMOV\tTC0M,A\t//使能PWM"), L"\tBSET\tFTC0ENB\t//使能tcc0定时器",
                      Block(L"00", L"\tMOV\tTC1PR,A\t//设置PWM周期"), Block(L"00", L"\tMOV\tTC1R,A\t//设置PWM占空比"),
@@ -407,12 +397,6 @@ struct Program2365 {
         return l;
     }
 };
-
-std::wstring Join(const std::vector<std::wstring>& lines, const std::wstring& end) {
-    std::wstring text;
-    for (size_t i = 0; i < lines.size(); ++i) text += (i ? end : L"") + lines[i];
-    return text;
-}
 
 }  // namespace
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "line_texts.h"
+
 namespace golden {
 
 inline const std::vector<std::wstring> kTouchHeaderDefault = {
@@ -529,16 +531,7 @@ inline const std::vector<std::wstring> kSkeletonAsm = {
     L"//其他功能程序区",  // 93
 };
 
-// The lines joined by lineEnd, with a line end after the last when asked.
-inline std::wstring Join(const std::vector<std::wstring>& lines, const std::wstring& lineEnd, bool endsWithLineEnd) {
-    std::wstring text;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i) text += lineEnd;
-        text += lines[i];
-    }
-    if (endsWithLineEnd) text += lineEnd;
-    return text;
-}
+using ::Join;
 
 // The lines with some replaced, by 1-based line number.
 inline std::vector<std::wstring> With(std::vector<std::wstring> lines,

@@ -23,10 +23,6 @@ namespace {
 int IoButton(int group, int button) { return 1012 + 5 * group + button; }
 enum { kOut, kIn, kHigh, kUp, kDown };
 enum { kGroupP65 = 0, kGroupP60 = 3 };
-
-std::wstring Lines(std::initializer_list<const wchar_t*> lines, bool endsWithLineEnd = false) {
-    return Join(std::vector<std::wstring>(lines.begin(), lines.end()), L"\r\n", endsWithLineEnd);
-}
 }  // namespace
 
 class Ql5pt2171PagesTest : public GenerationTabTest {
@@ -81,7 +77,7 @@ TEST_F(Ql5pt2171PagesTest, IoPageStartsAsOutputsLowAndGeneratesBothLanguages) {
 
     Click(Io(), IoButton(kGroupP65, kIn));
     Generate(kIo, 0);
-    EXPECT_EQ(Io().GetText(), Lines({L"//端口不选择默认输出低电平", L"IO_init:", L"\tMOV\tA,@0x00", L"\tMOV\tPORT6,A",
+    EXPECT_EQ(Io().GetText(), CrLfLines({L"//端口不选择默认输出低电平", L"IO_init:", L"\tMOV\tA,@0x00", L"\tMOV\tPORT6,A",
                                      L"\tMOV\tA,@0x20", L"\tMOV\tP6CR,A", L"\tMOV\tA,@0x20", L"\tMOV\tP6HCR,A",
                                      L"\tMOV\tA,@0x20", L"\tMOV\tP6DCR,A"},
                                     true));
@@ -175,7 +171,7 @@ TEST_F(Ql5pt2171PagesTest, PwmTogglesAndDutiesAsTyped) {
     Pwm().SetDlgItemText(1092, L"0x20");
     Pwm().SetDlgItemText(1094, L"");
     Generate(kPwm, 1);
-    EXPECT_EQ(Pwm().GetText(), Lines({L"//PWM初始化", L"void PWM_Init(void){", L"\tPWMCON=0x90;\t//PWM0使能、分频",
+    EXPECT_EQ(Pwm().GetText(), CrLfLines({L"//PWM初始化", L"void PWM_Init(void){", L"\tPWMCON=0x90;\t//PWM0使能、分频",
                                       L"\tPRD=0x00;\t//PWM周期", L"\tPDC1=100;\t\t//PWM1占空比",
                                       L"\tPDC2=0x20;\t\t//PWM2占空比", L"\tPDC3=;\t\t//PWM3占空比", L"}"}));
     EXPECT_EQ(g_n2171Pdc1, 100);
@@ -183,7 +179,7 @@ TEST_F(Ql5pt2171PagesTest, PwmTogglesAndDutiesAsTyped) {
     EXPECT_EQ(g_n2171Pdc3, 0);
     EXPECT_EQ(SaveProposal(kPwm), L"QL5PT2171PWM_Init.c");
     Generate(kPwm, 0);
-    EXPECT_EQ(Pwm().GetText(), Lines({L"//PWM初始化", L"PWM_Init:", L"\tMOV\tA,@0x90", L"\tMOV\tPWMCON,A\t//PWM0使能、分频",
+    EXPECT_EQ(Pwm().GetText(), CrLfLines({L"//PWM初始化", L"PWM_Init:", L"\tMOV\tA,@0x90", L"\tMOV\tPWMCON,A\t//PWM0使能、分频",
                                       L"\tMOV\tA,@0x00", L"\tMOV\tPRD,A\t\t//PWM周期", L"\tMOV\tA,@100",
                                       L"\tMOV\tPDC1,A\t\t//PWM1占空比", L"\tMOV\tA,@0x20",
                                       L"\tMOV\tPDC2,A\t\t//PWM2占空比", L"\tMOV\tA,@", L"\tMOV\tPDC3,A\t\t//PWM3占空比"}));
@@ -232,11 +228,11 @@ TEST_F(Ql5pt2171PagesTest, TccCalculatorWritesTheSharedTexts) {
     EXPECT_EQ(g_strTccValueHex, L"6");
 
     Generate(kTcc, 1);
-    EXPECT_EQ(Tcc().GetText(), Lines({L"//请输入和计算值，否则程序为默认值", L"void TCC_Init(void){", L"\tCONT=0x02;\t//TCC分频",
+    EXPECT_EQ(Tcc().GetText(), CrLfLines({L"//请输入和计算值，否则程序为默认值", L"void TCC_Init(void){", L"\tCONT=0x02;\t//TCC分频",
                                       L"\tTCC=0x6;\t//TCC值", L"\tIMR=0x01;\t//使能TCC中断", L"\tISR=0;\t//清中断标志", L"}"}));
     Generate(kTcc, 0);
     EXPECT_EQ(Tcc().GetText(),
-              Lines({L"//请输入和计算值，否则程序为默认值", L"TCC_Init:", L"\tMOV\tA,@0x02\t//TCC分频", L"\tMOV\tCONT,A",
+              CrLfLines({L"//请输入和计算值，否则程序为默认值", L"TCC_Init:", L"\tMOV\tA,@0x02\t//TCC分频", L"\tMOV\tCONT,A",
                      L"\tMOV\tA,@0x6\t//TCC值", L"\tMOV\tTCC,A", L"\tMOV\tA,@0x01\t//使能TCC中断", L"\tMOV\tIMR,A",
                      L"\tCLR\tISR"}));
     EXPECT_EQ(SaveProposal(kTcc), L"QL5PT2171TCC_Init.asm");
@@ -244,7 +240,7 @@ TEST_F(Ql5pt2171PagesTest, TccCalculatorWritesTheSharedTexts) {
 
 TEST_F(Ql5pt2171PagesTest, FreshTccPageAndSkeletonPrintTheInitialTexts) {
     Generate(kTcc, 1);
-    EXPECT_EQ(Tcc().GetText(), Lines({L"//请输入和计算值，否则程序为默认值", L"void TCC_Init(void){", L"\tCONT=0x00;\t//TCC分频",
+    EXPECT_EQ(Tcc().GetText(), CrLfLines({L"//请输入和计算值，否则程序为默认值", L"void TCC_Init(void){", L"\tCONT=0x00;\t//TCC分频",
                                       L"\tTCC=0x0;\t//TCC值", L"\tIMR=0x01;\t//使能TCC中断", L"\tISR=0;\t//清中断标志", L"}"}));
 }
 

@@ -6,19 +6,8 @@
 #include <string>
 
 #include "generation_tab_fixture.h"
+#include "line_texts.h"
 #include "text.h"
-
-// Lines joined with CR LF, no line end after the last.
-inline std::wstring CrLfLines(std::initializer_list<const wchar_t*> lines) {
-    std::wstring text;
-    bool first = true;
-    for (const wchar_t* line : lines) {
-        if (!first) text += L"\r\n";
-        text += line;
-        first = false;
-    }
-    return text;
-}
 
 class Ql5PagesTest : public GenerationTabTest {
 protected:
