@@ -149,6 +149,7 @@ void Dialog::Build(int templateId, QWidget* window) {
     };
     platform::InstallDialogKeyboard();
     int templateIndex = 0;
+    QLabel* previousLabel = nullptr;
     for (const ControlTemplate& c : tpl->controls) {
         if (c.Has("group")) closeGroup();
         QWidget* widget = platform::CreateControl(c, window);
@@ -168,6 +169,12 @@ void Dialog::Build(int templateId, QWidget* window) {
             widget->show();
         if (auto* radio = dynamic_cast<platform::RadioButton*>(widget); radio && radio->IsAutomatic())
             group.push_back(radio);
+        // As on the desktop, a field without a caption of its own is named for
+        // assistive tools by the label just before it in template order.
+        if (previousLabel && (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget)))
+            previousLabel->setBuddy(widget);
+        previousLabel = qobject_cast<QLabel*>(widget);
+        if (previousLabel && previousLabel->text().isEmpty()) previousLabel = nullptr;
     }
     closeGroup();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
@@ -549,4 +550,18 @@ TEST(StaticText, MixedScriptLineStaysInsideAnEightUnitLabel) {
         EXPECT_LT(tall.back(), shift + height);
         EXPECT_EQ(tall.back() - tall.front(), asPlaced.back() - asPlaced.front());
     }
+}
+
+// Assistive tools find a field by the label just before it in the template,
+// as they do on the desktop; a field that follows another control has no name.
+TEST(StaticText, NamesTheFieldThatFollowsIt) {
+    seams::Reset();
+    Dialog dialog(9004);
+    ASSERT_TRUE(dialog.Create(9004, seams::HostWindow()));
+    auto name = [&dialog](int id) {
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(dialog.GetDlgItem(id).GetSafeHwnd());
+        return field ? field->text(QAccessible::Name) : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(name(403), QStringLiteral("频率时间："));
+    EXPECT_EQ(name(404), QString());
 }
