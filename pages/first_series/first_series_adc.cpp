@@ -1,5 +1,6 @@
 #include "first_series_adc.h"
 
+#include "combo_lists.h"
 #include "first_series_tcc.h"
 #include "program_state.h"
 #include "shared_state.h"
@@ -70,10 +71,8 @@ bool DIALOG1::OnInitDialog() {
     FillFirstSeriesClockCombos(m_clockCombo, m_dividerCombo);
     m_clockCombo.SetCurSel(g_nTccClockIndex);
     m_dividerCombo.SetCurSel(g_nTccDividerIndex);
-    for (const wchar_t* item : {L"VDD", L"4V", L"3V", L"2V", L"1.5V"}) m_referenceCombo.AddString(item);
-    m_referenceCombo.SetCurSel(0);
-    for (const wchar_t* item : {L"Fosc/16", L"Fosc/4", L"Fosc/64", L"Fosc/1"}) m_adcClockCombo.AddString(item);
-    m_adcClockCombo.SetCurSel(0);
+    FillCombo(m_referenceCombo, kAdReferenceCaptions, 0);
+    FillCombo(m_adcClockCombo, kAdClockCaptions, 0);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "first_series_tcc.h"
 
 #include "calculator.h"
+#include "combo_lists.h"
 #include "program_state.h"
 #include "shared_state.h"
 #include "text.h"
@@ -26,8 +27,8 @@ std::wstring PrescaleHex(int code) { return Format(L"%X", code - 1); }
 }  // namespace
 
 void FillFirstSeriesClockCombos(const ComboBox& clock, const ComboBox& divider) {
-    for (const wchar_t* item : {L"8M", L"1M", L"910K"}) clock.AddString(item);
-    for (const wchar_t* item : {L"32 Clock", L"16 Clock", L"8 Clock", L"4 Clock", L"2 Clock"}) divider.AddString(item);
+    FillCombo(clock, kClockCaptions8M1M910K);
+    FillCombo(divider, {L"32 Clock", L"16 Clock", L"8 Clock", L"4 Clock", L"2 Clock"});
 }
 
 TccCalculation CalculateTcc(int timeUs, int clockIndex, int dividerIndex) {

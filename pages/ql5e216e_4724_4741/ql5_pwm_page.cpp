@@ -1,5 +1,6 @@
 #include "ql5_pwm_page.h"
 
+#include "combo_lists.h"
 #include "text.h"
 
 std::optional<PwmCalculation> CalculatePwm(const PwmCalculatorRule& rule, int periodUs, double clockMHz,
@@ -32,10 +33,8 @@ void Ql5PwmPage::DoDataExchange(DataExchange& dx) {
 
 bool Ql5PwmPage::OnInitDialog() {
     ConfigurationPage::OnInitDialog();
-    for (const wchar_t* item : {L"8M", L"1M", L"910K"}) m_comboClock.AddString(item);
-    m_comboClock.SetCurSel(0);
-    for (const wchar_t* item : {L"32clock", L"16clock", L"8clock", L"4clock", L"2clock"}) m_comboDivider.AddString(item);
-    m_comboDivider.SetCurSel(m_setup.dividerSelection);
+    FillCombo(m_comboClock, kClockCaptions8M1M910K, 0);
+    FillCombo(m_comboDivider, kDividerCaptions32To2, m_setup.dividerSelection);
     if (m_setup.zeroEntries) {
         SetDlgItemText(kPeriodEdit, L"0");
         SetDlgItemText(kFrequencyEdit, L"0");

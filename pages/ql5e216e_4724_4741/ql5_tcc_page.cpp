@@ -1,5 +1,6 @@
 #include "ql5_tcc_page.h"
 
+#include "combo_lists.h"
 #include "text.h"
 
 std::optional<Prescaled> CalculateQl5Tcc(int timeUs, double clockMHz, double divider) {
@@ -27,10 +28,8 @@ void Ql5TccPage::DoDataExchange(DataExchange& dx) {
 
 bool Ql5TccPage::OnInitDialog() {
     ConfigurationPage::OnInitDialog();
-    for (const wchar_t* item : {L"8M", L"1M", L"910K"}) m_comboClock.AddString(item);
-    m_comboClock.SetCurSel(0);
-    for (const wchar_t* item : {L"32clock", L"16clock", L"8clock", L"4clock", L"2clock"}) m_comboDivider.AddString(item);
-    m_comboDivider.SetCurSel(3);
+    FillCombo(m_comboClock, kClockCaptions8M1M910K, 0);
+    FillCombo(m_comboDivider, kDividerCaptions32To2, 3);
     for (const int* id = m_setup.zeroFields; *id != 0; ++id) SetDlgItemText(*id, L"0");
     return true;
 }

@@ -1,5 +1,6 @@
 #include "ql5p2363_ad.h"
 
+#include "combo_lists.h"
 #include "program_state.h"
 #include "register_rows.h"
 #include "shared_state.h"
@@ -70,10 +71,8 @@ void QL5P2363AD::DoDataExchange(DataExchange& dx) {
 
 bool QL5P2363AD::OnInitDialog() {
     ConfigurationPage::OnInitDialog();
-    for (const wchar_t* item : {L"VDD", L"4V", L"3V", L"2V", L"1.5V"}) m_vrefCombo.AddString(item);
-    m_vrefCombo.SetCurSel(0);
-    for (const wchar_t* item : {L"Fosc/16", L"Fosc/4", L"Fosc/64", L"Fosc/1"}) m_clockCombo.AddString(item);
-    m_clockCombo.SetCurSel(0);
+    FillCombo(m_vrefCombo, kAdReferenceCaptions, 0);
+    FillCombo(m_clockCombo, kAdClockCaptions, 0);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "ql5p2363_pwm.h"
 
 #include "calculator.h"
+#include "combo_lists.h"
 #include "program_state.h"
 #include "register_rows.h"
 #include "shared_state.h"
@@ -106,10 +107,8 @@ void QL5P2363PWM::DoDataExchange(DataExchange& dx) {
 
 bool QL5P2363PWM::OnInitDialog() {
     ConfigurationPage::OnInitDialog();
-    for (const wchar_t* item : {L"8M", L"6M", L"5.4M", L"4.8M", L"3.4M", L"1M", L"910K"}) m_clockCombo.AddString(item);
-    m_clockCombo.SetCurSel(g_nClockIndex);
-    for (const wchar_t* item : {L"32clock", L"16clock", L"8clock", L"4clock", L"2clock"}) m_dividerCombo.AddString(item);
-    m_dividerCombo.SetCurSel(g_nDividerIndex);
+    FillCombo(m_clockCombo, kClockCaptionsQl5p2363, g_nClockIndex);
+    FillCombo(m_dividerCombo, kDividerCaptions32To2, g_nDividerIndex);
     for (int id : {1084, 1096, 1094, 1095, 1098, 1099}) SetDlgItemText(id, L"0");
     for (int id : {1092, 1097}) SetDlgItemText(id, L"2");
     return true;

@@ -1,6 +1,7 @@
 #include "ql5p2363_tcc.h"
 
 #include "calculator.h"
+#include "combo_lists.h"
 #include "program_state.h"
 #include "register_rows.h"
 #include "shared_state.h"
@@ -64,10 +65,8 @@ void QL5P2363TCC::DoDataExchange(DataExchange& dx) {
 
 bool QL5P2363TCC::OnInitDialog() {
     ConfigurationPage::OnInitDialog();
-    for (const wchar_t* item : {L"8M", L"6M", L"5.4M", L"4.8M", L"3.4M", L"1M", L"910K"}) m_clockCombo.AddString(item);
-    m_clockCombo.SetCurSel(g_nClockIndex);
-    for (const wchar_t* item : {L"32clock", L"16clock", L"8clock", L"4clock", L"2clock"}) m_dividerCombo.AddString(item);
-    m_dividerCombo.SetCurSel(g_nDividerIndex);
+    FillCombo(m_clockCombo, kClockCaptionsQl5p2363, g_nClockIndex);
+    FillCombo(m_dividerCombo, kDividerCaptions32To2, g_nDividerIndex);
     for (int id : {1091, 1084, 1092, 1094, 1095, 1096}) SetDlgItemText(id, L"0");
     return true;
 }

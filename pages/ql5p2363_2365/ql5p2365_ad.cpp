@@ -1,5 +1,6 @@
 #include "ql5p2365_ad.h"
 
+#include "combo_lists.h"
 #include "program_state.h"
 #include "shared_state.h"
 
@@ -72,10 +73,8 @@ bool QL5P2365AD::OnInitDialog() {
     // "VDD" shows checked, so the images hold the VDD channel from the start.
     CheckDlgButton(1012, BST_CHECKED);
     Select2365AdChannel(kVddChannel);
-    for (const wchar_t* item : {L"2.0V", L"3.0V", L"4.0V", L"VDD"}) m_vrefCombo.AddString(item);
-    m_vrefCombo.SetCurSel(0);
-    for (const wchar_t* item : {L"Fcpu/16", L"Fcpu/8", L"Fcpu", L"Fcpu/2"}) m_clockCombo.AddString(item);
-    m_clockCombo.SetCurSel(0);
+    FillCombo(m_vrefCombo, {L"2.0V", L"3.0V", L"4.0V", L"VDD"}, 0);
+    FillCombo(m_clockCombo, {L"Fcpu/16", L"Fcpu/8", L"Fcpu", L"Fcpu/2"}, 0);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "ql5p2365_pwm.h"
 
 #include "calculator.h"
+#include "combo_lists.h"
 #include "shared_state.h"
 #include "text.h"
 
@@ -19,11 +20,8 @@ void On2365SelChangeClock(const ComboBox& combo) { g_nClockIndex = combo.GetCurS
 void On2365SelChangeDivider(const ComboBox& combo) { g_nDividerIndex = combo.GetCurSel(); }
 
 void Fill2365TimerCombos(const ComboBox& clock, const ComboBox& divider) {
-    for (const wchar_t* item : {L"32M", L"16M", L"8M", L"1M"}) clock.AddString(item);
-    clock.SetCurSel(g_nClockIndex);
-    for (const wchar_t* item : {L"128clock", L"64clock", L"32clock", L"16clock", L"8clock", L"4clock"})
-        divider.AddString(item);
-    divider.SetCurSel(g_nDividerIndex);
+    FillCombo(clock, {L"32M", L"16M", L"8M", L"1M"}, g_nClockIndex);
+    FillCombo(divider, {L"128clock", L"64clock", L"32clock", L"16clock", L"8clock", L"4clock"}, g_nDividerIndex);
 }
 
 QL5P2365PWM::QL5P2365PWM() : ConfigurationPage(171, 1084) {

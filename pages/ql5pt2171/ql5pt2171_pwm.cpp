@@ -1,6 +1,7 @@
 #include "ql5pt2171_pwm.h"
 
 #include "calculator.h"
+#include "combo_lists.h"
 #include "program_state.h"
 #include "shared_state.h"
 #include "text.h"
@@ -85,10 +86,8 @@ void QL5PT2171PWM::DoDataExchange(DataExchange& dx) {
 
 bool QL5PT2171PWM::OnInitDialog() {
     ConfigurationPage::OnInitDialog();
-    for (const wchar_t* clock : {L"8M", L"910K"}) m_comboClock.AddString(clock);
-    m_comboClock.SetCurSel(g_nClockIndex);
-    for (const wchar_t* divider : {L"32clock", L"16clock", L"8clock", L"4clock"}) m_comboDivider.AddString(divider);
-    m_comboDivider.SetCurSel(g_nDividerIndex);
+    FillCombo(m_comboClock, kClockCaptionsQl5pt2171, g_nClockIndex);
+    FillCombo(m_comboDivider, kDividerCaptionsQl5pt2171, g_nDividerIndex);
     SetDlgItemText(kPeriodEdit, L"5000");
     SetDlgItemText(kFrequencyEdit, L"200");
     for (int id : {kPeriodField, kPrescalerField, kDuty1Edit, kDuty2Edit, kDuty3Edit}) SetDlgItemText(id, L"0");

@@ -1,7 +1,7 @@
 #include "ql5pt2171_tcc.h"
 
-
 #include "calculator.h"
+#include "combo_lists.h"
 #include "program_state.h"
 #include "shared_state.h"
 #include "text.h"
@@ -47,10 +47,8 @@ void QL5PT2171TCC::DoDataExchange(DataExchange& dx) {
 
 bool QL5PT2171TCC::OnInitDialog() {
     ConfigurationPage::OnInitDialog();
-    for (const wchar_t* clock : {L"8M", L"910K"}) m_comboClock.AddString(clock);
-    m_comboClock.SetCurSel(g_nClockIndex);
-    for (const wchar_t* divider : {L"32clock", L"16clock", L"8clock", L"4clock"}) m_comboDivider.AddString(divider);
-    m_comboDivider.SetCurSel(g_nDividerIndex);
+    FillCombo(m_comboClock, kClockCaptionsQl5pt2171, g_nClockIndex);
+    FillCombo(m_comboDivider, kDividerCaptionsQl5pt2171, g_nDividerIndex);
     m_editTime.SetWindowText(L"0");
     return true;
 }
