@@ -1,7 +1,9 @@
 #include "configuration_page.h"
 
+#include "calculator.h"
 #include "page_files.h"
 #include "shared_state.h"
+#include "text.h"
 
 bool ConfigurationPage::OnInitDialog() {
     Dialog::OnInitDialog();
@@ -47,6 +49,14 @@ void ConfigurationPage::DownloadProgram(const std::wstring& model, int languageR
                                         const std::wstring& fileText) const {
     const bool c = languageRecord != 0;
     Download(ProgramTemplateFolder(model, c), ProgramFolderName(model, c) + (c ? L".c" : L".asm"), fileText);
+}
+
+ConfigurationPage::Reciprocal ConfigurationPage::TakeReciprocal(int fromId, int toId) const {
+    if (GetFocus() == GetDlgItem(fromId)) return Reciprocal::kFocusStays;
+    const std::optional<int> reciprocal = PeriodFrequency(WToI(GetDlgItemText(fromId)));
+    if (!reciprocal) return Reciprocal::kNone;
+    SetDlgItemText(toId, Format(L"%d", *reciprocal));
+    return Reciprocal::kWritten;
 }
 
 void ConfigurationPage::Download(const std::wstring& templateFolder, const std::wstring& mainFile,

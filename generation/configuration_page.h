@@ -62,6 +62,13 @@ protected:
     // main file named as the folder with ".c" or ".asm".
     void DownloadProgram(const std::wstring& model, int languageRecord, const std::wstring& fileText) const;
 
+    // The period and frequency edits of a calculator, each the other's
+    // reciprocal (PeriodFrequency): once the focus has left fromId, writes the
+    // reciprocal of its number into toId; 0 has none and toId keeps its text.
+    // The page then calculates, or not, as its result says.
+    enum class Reciprocal { kFocusStays, kNone, kWritten };
+    Reciprocal TakeReciprocal(int fromId, int toId) const;
+
 private:
     int m_textEditId;
     Font m_textFont;

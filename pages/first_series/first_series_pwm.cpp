@@ -139,18 +139,14 @@ void DIALOG5::CalculatePeriod(bool rightAligned) {
 
 void DIALOG5::OnCalcPeriod() { CalculatePeriod(false); }
 
+// A frequency or period of 0 has no reciprocal: the other field keeps its
+// value and the calculation runs all the same.
 void DIALOG5::OnKillFocusHz() {
-    if (GetFocus() == m_hzEdit) return;
-    // A frequency of 0 has no period: the period field keeps its value.
-    if (const auto us = PeriodFrequency(WToI(m_hzEdit.GetWindowText()))) m_usEdit.SetWindowText(Format(L"%d", *us));
-    CalculatePeriod(false);
+    if (TakeReciprocal(kHzEdit, kUsEdit) != Reciprocal::kFocusStays) CalculatePeriod(false);
 }
 
 void DIALOG5::OnKillFocusUs() {
-    if (GetFocus() == m_usEdit) return;
-    // A period of 0 has no frequency: the frequency field keeps its value.
-    if (const auto hz = PeriodFrequency(WToI(m_usEdit.GetWindowText()))) m_hzEdit.SetWindowText(Format(L"%d", *hz));
-    CalculatePeriod(true);
+    if (TakeReciprocal(kUsEdit, kHzEdit) != Reciprocal::kFocusStays) CalculatePeriod(true);
 }
 
 void DIALOG5::FormatPwmCon() {

@@ -143,18 +143,14 @@ void QL5P2157PWM::Calculate() {
     SetDlgItemText(kCountEdit, ApproxText(result->value, result->inexact));
 }
 
+// A period or frequency of 0 has no reciprocal: the other field keeps its
+// value and the calculation runs all the same.
 void QL5P2157PWM::OnKillFocusUs() {
-    if (GetFocus() == m_usEdit) return;
-    // A period of 0 has no frequency: the frequency field keeps its value.
-    if (const auto hz = PeriodFrequency(WToI(m_usEdit.GetWindowText()))) SetDlgItemText(kHzEdit, Format(L"%d", *hz));
-    Calculate();
+    if (TakeReciprocal(kUsEdit, kHzEdit) != Reciprocal::kFocusStays) Calculate();
 }
 
 void QL5P2157PWM::OnKillFocusHz() {
-    if (GetFocus() == GetDlgItem(kHzEdit)) return;
-    // A frequency of 0 has no period: the period field keeps its value.
-    if (const auto us = PeriodFrequency(WToI(GetDlgItemText(kHzEdit)))) m_usEdit.SetWindowText(Format(L"%d", *us));
-    Calculate();
+    if (TakeReciprocal(kHzEdit, kUsEdit) != Reciprocal::kFocusStays) Calculate();
 }
 
 int QL5P2157PWM::DividerCode(int editId) const { return Pwm2157DividerCode(WToI(GetDlgItemText(editId))); }

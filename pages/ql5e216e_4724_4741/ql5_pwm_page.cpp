@@ -54,12 +54,9 @@ void Ql5PwmPage::OnToggle(int index) {
 }
 
 void Ql5PwmPage::Calculate(int lostFocus, int other) {
-    if (GetFocus() == GetDlgItem(lostFocus)) return;
     // Period and frequency are each other's reciprocal; 0 has none, and the
     // page then calculates nothing and keeps its fields.
-    const std::optional<int> converted = PeriodFrequency(ReadNumber(lostFocus));
-    if (!converted) return;
-    SetDlgItemText(other, Format(L"%d", *converted));
+    if (TakeReciprocal(lostFocus, other) != Reciprocal::kWritten) return;
     const ClockDivider clock = TakeClockAndDivider(m_comboClock.GetCurSel(), m_comboDivider.GetCurSel(),
                                                    m_setup.clocks, m_setup.dividers);
     const std::optional<PwmCalculation> result =

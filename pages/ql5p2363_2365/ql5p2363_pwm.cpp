@@ -134,21 +134,13 @@ void QL5P2363PWM::OnPinCheckbox(int index) {
     }
 }
 
+// A period or frequency of 0 (or none) has no reciprocal: the fields keep their values.
 void QL5P2363PWM::OnKillFocusUs() {
-    if (GetFocus() == GetDlgItem(1011)) return;
-    // A period of 0 (or none) has no frequency: the fields keep their values.
-    const auto frequency = PeriodFrequency(WToI(GetDlgItemText(1011)));
-    if (!frequency) return;
-    SetDlgItemText(1089, Format(L"%d", *frequency));
-    Calculate();
+    if (TakeReciprocal(1011, 1089) == Reciprocal::kWritten) Calculate();
 }
 
 void QL5P2363PWM::OnKillFocusHz() {
-    if (GetFocus() == GetDlgItem(1089)) return;
-    const auto period = PeriodFrequency(WToI(GetDlgItemText(1089)));
-    if (!period) return;
-    SetDlgItemText(1011, Format(L"%d", *period));
-    Calculate();
+    if (TakeReciprocal(1089, 1011) == Reciprocal::kWritten) Calculate();
 }
 
 void QL5P2363PWM::Calculate() {

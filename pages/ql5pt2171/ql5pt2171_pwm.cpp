@@ -112,16 +112,13 @@ void QL5PT2171PWM::OnPwm3() { Toggle(g_b2171Pwm3On, kPwm3Button, 0x40, g_b2171Pw
 void QL5PT2171PWM::OnPwm2() { Toggle(g_b2171Pwm2On, kPwm2Button, 0x20, g_b2171Pwm3On, g_b2171Pwm1On); }
 void QL5PT2171PWM::OnPwm1() { Toggle(g_b2171Pwm1On, kPwm1Button, 0x10, g_b2171Pwm3On, g_b2171Pwm2On); }
 
-void QL5PT2171PWM::OnKillFocusUs() { Calculate(m_editPeriodUs, m_editFrequency); }
-void QL5PT2171PWM::OnKillFocusHz() { Calculate(m_editFrequency, m_editPeriodUs); }
+void QL5PT2171PWM::OnKillFocusUs() { Calculate(kPeriodEdit, kFrequencyEdit); }
+void QL5PT2171PWM::OnKillFocusHz() { Calculate(kFrequencyEdit, kPeriodEdit); }
 
-void QL5PT2171PWM::Calculate(const Edit& source, const Edit& other) {
-    if (GetFocus() == source) return;
+void QL5PT2171PWM::Calculate(int sourceId, int otherId) {
     // An entry of 0 has no period or frequency: nothing is calculated and
     // every field keeps its value.
-    const std::optional<int> converted = PeriodFrequency(WToI(source.GetWindowText()));
-    if (!converted) return;
-    other.SetWindowText(Format(L"%d", *converted));
+    if (TakeReciprocal(sourceId, otherId) != Reciprocal::kWritten) return;
     const ClockDivider clock =
         TakeClockAndDivider(m_comboClock.GetCurSel(), m_comboDivider.GetCurSel(), kClocksQl5pt2171, kDividersQl5pt2171);
     const std::optional<PeriodResult> result =

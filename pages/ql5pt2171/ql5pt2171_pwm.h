@@ -40,7 +40,7 @@ protected:
 
 private:
     void Toggle(std::uint8_t& state, int buttonId, int bit, std::uint8_t otherA, std::uint8_t otherB);
-    void Calculate(const Edit& source, const Edit& other);
+    void Calculate(int sourceId, int otherId);
     void Generate(bool c);
 
     ComboBox m_comboClock;

@@ -21,13 +21,8 @@ bool HasLine(const std::wstring& text, const std::wstring& line) {
 
 class FirstSeriesPagesTest : public GenerationTabTest {
 protected:
-    void Type(Dialog& page, int id, const std::wstring& text) { seams::TypeText(page.GetDlgItem(id), text); }
     // Leaves a field for another control of the page: its kill-focus calculator runs.
     void Leave(Dialog& page, int nextId) { seams::MoveFocusTo(page.GetDlgItem(nextId)); }
-    void Click(Dialog& page, int id) { seams::Click(page.GetDlgItem(id)); }
-    std::wstring Text(Dialog& page, int id) { return page.GetDlgItemText(id); }
-    bool Checked(Dialog& page, int id) { return page.IsDlgButtonChecked(id) == BST_CHECKED; }
-    bool Shown(Dialog& page, int id) { return page.GetDlgItem(id).HasVisibleStyle(); }
     // A language change shows the IO page of QL5P4732 again: the language
     // first, then the chip, then the page.
     void Show(int language, int chip, int pageButton) {
@@ -36,11 +31,6 @@ protected:
         if (pageButton != kIo) ClickTab(pageButton);
     }
     void Generate() { ClickTab(kGenerate); }
-    std::wstring ProposedSaveName() {
-        seams::CancelNextSaveDialog();
-        ClickTab(kSave);
-        return seams::SaveDialogsShown().back().defaultName;
-    }
 };
 
 TEST_F(FirstSeriesPagesTest, TemplatesHoldEveryIdThePagesUse) {
@@ -56,14 +46,14 @@ TEST_F(FirstSeriesPagesTest, TccCalculatorKeepsBothTccTextsAPair) {
                                      L"CONTW(0x00);\t\t//TCC分频", L"IOCP_W(WDTCR,0x00);\t//清狗",
                                      L"IOCP_W(IMR,0x01);\t//使能TCC中断", L"TCC = 0x0 ;\t\t//TCC值",
                                      L"ISR = 0x00;\t\t//清TC0中断标志位", L"}"}));
-    EXPECT_EQ(Text(page, 1011), L"100");
+    EXPECT_EQ(Field(page, 1011), L"100");
     EXPECT_EQ(page.GetDlgItem(1086).GetWindowText(), L"8M");
     EXPECT_EQ(page.GetDlgItem(1087).GetWindowText(), L"4 Clock");
 
     Type(page, 1011, L"1000");
     Leave(page, 1086);
-    EXPECT_EQ(Text(page, 1089), L"6 ( 0X6 )  ");
-    EXPECT_EQ(Text(page, 1092), L"8");
+    EXPECT_EQ(Field(page, 1089), L"6 ( 0X6 )  ");
+    EXPECT_EQ(Field(page, 1092), L"8");
     EXPECT_EQ(g_strTccValueHex, L"6");
     EXPECT_EQ(g_strTccPrescaleHex, L"2");
 
@@ -80,8 +70,8 @@ TEST_F(FirstSeriesPagesTest, TccCalculatorKeepsBothTccTextsAPair) {
     seams::ChooseComboItem(ComboBox(page.GetDlgItem(1087).GetSafeHwnd()), 4);  // "2 Clock"
     Type(page, 1011, L"20000");
     Leave(page, 1086);
-    EXPECT_EQ(Text(page, 1089), L"超出范围，无法计算");
-    EXPECT_EQ(Text(page, 1092), L"8");
+    EXPECT_EQ(Field(page, 1089), L"超出范围，无法计算");
+    EXPECT_EQ(Field(page, 1092), L"8");
     EXPECT_EQ(g_strTccValueHex, L"6");
 
     Show(0, kQL5P4732, kTcc);
@@ -89,13 +79,13 @@ TEST_F(FirstSeriesPagesTest, TccCalculatorKeepsBothTccTextsAPair) {
     EXPECT_EQ(page.GetText(), CrLfLines({L"//请输入和计算值，否则程序为默认值", L"TCC_Init:", L"mov a,@0x02\t//TCC分频",
                                      L"CTW", L"mov a,@0x00\t//清狗", L"IW IOCE", L"mov a,@0x01\t//使能TCC中断",
                                      L"IW IOCF", L"mov a,@0x6\t//TCC值", L"mov TCC,a", L"EI", L"clr isr"}));
-    EXPECT_EQ(ProposedSaveName(), L"TCC_Init.asm");
+    EXPECT_EQ(ProposedName(), L"TCC_Init.asm");
 
     // An empty time: reload 256 with prescaler 2.
     Type(page, 1011, L"");
     Leave(page, 1086);
-    EXPECT_EQ(Text(page, 1089), L"256 ( 0X100 )  ");
-    EXPECT_EQ(Text(page, 1092), L"2");
+    EXPECT_EQ(Field(page, 1089), L"256 ( 0X100 )  ");
+    EXPECT_EQ(Field(page, 1092), L"2");
     EXPECT_EQ(g_strTccValueHex, L"100");
     EXPECT_EQ(g_strTccPrescaleHex, L"0");
 }
@@ -110,14 +100,14 @@ TEST_F(FirstSeriesPagesTest, TccLeavingTheTimeAndTheHiddenButtonCalculateAlike) 
             seams::ChooseComboItem(ComboBox(page.GetDlgItem(1087).GetSafeHwnd()), divider);
             seams::MoveFocusTo(page.GetDlgItem(1011));
             Leave(page, 1086);
-            const std::wstring reload = Text(page, 1089), prescaler = Text(page, 1092);
+            const std::wstring reload = Field(page, 1089), prescaler = Field(page, 1092);
             const TccCalculation expected = CalculateTcc(3000, clock, divider);
             EXPECT_EQ(reload, expected.reloadText) << clock << divider;
             page.SetDlgItemText(1089, L"");
             page.SetDlgItemText(1092, L"");
             page.OnCalcTcc();
-            EXPECT_EQ(Text(page, 1089), reload) << clock << divider;
-            EXPECT_EQ(Text(page, 1092), prescaler) << clock << divider;
+            EXPECT_EQ(Field(page, 1089), reload) << clock << divider;
+            EXPECT_EQ(Field(page, 1092), prescaler) << clock << divider;
             EXPECT_EQ(g_nTccClockIndex, clock);
             EXPECT_EQ(g_nTccDividerIndex, divider);
         }
@@ -129,13 +119,13 @@ TEST_F(FirstSeriesPagesTest, PwmPeriodFieldAndOutputsReachTheRoutine) {
                                      L"PWMCON = 0x00;", L"PRD = 0;", L"PDC1 = 0;\t//PWM1-P62", L"PDC2 = 0;\t//PWM2-P61",
                                      L"PDC3 = 0;}\t//PWM3-P60", L"//没有开启pwm"}));
     Show(1, kQL5P4731, kPwm);
-    EXPECT_EQ(ProposedSaveName(), L"PWM_Init.c");
+    EXPECT_EQ(ProposedName(), L"PWM_Init.c");
 
     Type(page, 1095, L"200");
     Leave(page, 1098);
-    EXPECT_EQ(Text(page, 1094), L"5000");
-    EXPECT_EQ(Text(page, 1096), L"  200");
-    EXPECT_EQ(Text(page, 1097), L"2");
+    EXPECT_EQ(Field(page, 1094), L"5000");
+    EXPECT_EQ(Field(page, 1096), L"  200");
+    EXPECT_EQ(Field(page, 1097), L"2");
 
     Click(page, 1014);  // "P62 / PWM1"
     Click(page, 1012);  // "P60 / PWM3"
@@ -153,8 +143,8 @@ TEST_F(FirstSeriesPagesTest, PwmPeriodFieldAndOutputsReachTheRoutine) {
     seams::ChooseComboItem(ComboBox(page.GetDlgItem(1087).GetSafeHwnd()), 2);  // "910K"
     Type(page, 1095, L"100");
     Leave(page, 1098);
-    EXPECT_EQ(Text(page, 1096), L"大约   22");
-    EXPECT_EQ(Text(page, 1097), L"1");
+    EXPECT_EQ(Field(page, 1096), L"大约   22");
+    EXPECT_EQ(Field(page, 1097), L"1");
     Show(0, kQL5P4731, kPwm);
     Generate();
     EXPECT_EQ(page.GetText(), CrLfLines({L"//请输入和计算值，否则程序为默认值", L"PWM_Init:", L"\tMOV  a,@0x50",
@@ -169,28 +159,28 @@ TEST_F(FirstSeriesPagesTest, PwmPeriodFieldAndOutputsReachTheRoutine) {
     ClickTab(kPwm);
     Type(page, 1094, L"0");
     Leave(page, 1098);
-    EXPECT_EQ(Text(page, 1095), L"100");
-    EXPECT_EQ(Text(page, 1096), L"大约22");
+    EXPECT_EQ(Field(page, 1095), L"100");
+    EXPECT_EQ(Field(page, 1096), L"大约22");
 }
 
 TEST_F(FirstSeriesPagesTest, Ql5p2157PwmPinsChannelsAndCalculator) {
     QL5P2157PWM& page = tab.m_ql5p2157Pwm;
     Show(1, kQL5P2157, kPwm);
     EXPECT_EQ(ShownPages(), (std::vector<ConfigurationPage*>{&page}));
-    EXPECT_EQ(ProposedSaveName(), L"QL5P2157PWM_Init.asm");
+    EXPECT_EQ(ProposedName(), L"QL5P2157PWM_Init.asm");
 
     // Leaving the period as it stands at creation (5000 µs, "8M", "4 Clock").
     seams::MoveFocusTo(page.GetDlgItem(1089));
     Leave(page, 1092);
-    EXPECT_EQ(Text(page, 1084), L"200");
-    EXPECT_EQ(Text(page, 1091), L"156");
-    EXPECT_EQ(Text(page, 1090), L"64");
+    EXPECT_EQ(Field(page, 1084), L"200");
+    EXPECT_EQ(Field(page, 1091), L"156");
+    EXPECT_EQ(Field(page, 1090), L"64");
     // A frequency of 0 has no period: the period keeps its value and the
     // count is taken from it again.
     Type(page, 1084, L"0");
     Leave(page, 1092);
-    EXPECT_EQ(Text(page, 1089), L"5000");
-    EXPECT_EQ(Text(page, 1091), L"156");
+    EXPECT_EQ(Field(page, 1089), L"5000");
+    EXPECT_EQ(Field(page, 1091), L"156");
 
     Click(page, 1012);  // PWM0/P62
     Click(page, 1013);  // IPWM0/P52
@@ -217,7 +207,7 @@ TEST_F(FirstSeriesPagesTest, Ql5p2157PwmPinsChannelsAndCalculator) {
                      L"\tIOCP_W(PRDL3,0x00);\t//周期低八位", L"\tIOCP_W(PDCL3,0x00);\t//占空比低八位", L"",
                      L"\tPWM4CON=0x0F;\t//PWM4使能、分频、时钟", L"\tIOCP_W(PRDCH4,0x00);\t//PWM4周期、占空比高四位",
                      L"\tIOCP_W(PRDL4,0x00);\t//周期低八位", L"\tIOCP_W(PDCL4,0x00);\t//占空比低八位", L"}"}));
-    EXPECT_EQ(ProposedSaveName(), L"QL5P2157PWM_Init.c");
+    EXPECT_EQ(ProposedName(), L"QL5P2157PWM_Init.c");
 }
 
 TEST_F(FirstSeriesPagesTest, Ql5p2157IoPinButtons) {
@@ -227,7 +217,7 @@ TEST_F(FirstSeriesPagesTest, Ql5p2157IoPinButtons) {
     EXPECT_TRUE(Checked(page, 1012));
     EXPECT_FALSE(Shown(page, 1015));
     EXPECT_TRUE(Shown(page, 1166));
-    EXPECT_EQ(ProposedSaveName(), L"QL5P2157IO_Init.asm");
+    EXPECT_EQ(ProposedName(), L"QL5P2157IO_Init.asm");
 
     // P70: input with pull-up, then pull-down, then output again.
     Click(page, 1013);
@@ -277,7 +267,7 @@ TEST_F(FirstSeriesPagesTest, Ql5p2157IoPinButtons) {
                      L"\tMOV A,@0xFF", L"\tIW PDCR\t\t//端口下拉控制寄存器   :0使能,1禁止 bit7-bit4:P63-P60下拉,bit3-bit0:P53-P50下拉",
                      L"\tMOV A,@0xFF", L"\tIW P6PHCR\t//P6端口上拉控制寄存器 :0使能,1禁止 bit7-bit0:P67-P60上拉",
                      L"\tMOV A,@0x00", L"\tIW P6ODCR\t//P6端口开漏控制寄存器 :1使能,0禁止", L""}));
-    EXPECT_EQ(ProposedSaveName(), L"QL5P2157IO_Init.asm");
+    EXPECT_EQ(ProposedName(), L"QL5P2157IO_Init.asm");
 }
 
 TEST_F(FirstSeriesPagesTest, AdcChannelReferenceAndClock) {
@@ -286,7 +276,7 @@ TEST_F(FirstSeriesPagesTest, AdcChannelReferenceAndClock) {
     EXPECT_EQ(ShownPages(), (std::vector<ConfigurationPage*>{&page}));
     EXPECT_EQ(page.GetDlgItem(1086).GetWindowText(), L"8M");
     EXPECT_EQ(page.GetDlgItem(1087).GetWindowText(), L"4 Clock");
-    EXPECT_EQ(ProposedSaveName(), L"ADC_Init.asm");
+    EXPECT_EQ(ProposedName(), L"ADC_Init.asm");
 
     Click(page, 1014);  // "AD1(P62)"
     EXPECT_EQ(g_nAdcAdcvs, 0xCF);
@@ -297,7 +287,7 @@ TEST_F(FirstSeriesPagesTest, AdcChannelReferenceAndClock) {
     Generate();
     EXPECT_EQ(page.GetText(), CrLfLines({L"//请输入和计算值，否则程序为默认值", L"void ADC_Init(){", L"\tIOCP_W(ADPS,0x20);",
                                      L"\tIOCP_W(ADCVS,0x8A);", L"\tIOCP_W(WDTCR,0x00);", L"\tADCON=0x40;\t//ADC使能", L"}"}));
-    EXPECT_EQ(ProposedSaveName(), L"ADC_Init.c");
+    EXPECT_EQ(ProposedName(), L"ADC_Init.c");
     ClickTab(kComplete);
     EXPECT_TRUE(HasLine(tab.m_dialog6.GetText(), L"\tIOCP_W(ADCVS,0x8A);"));
     EXPECT_TRUE(HasLine(tab.m_dialog6.GetText(), L"\tADCON=0x40;\t\t//ADC使能"));

@@ -42,22 +42,9 @@ protected:
         Show(pageButton);
         ClickTab(kGenerate);
     }
-    void ClickOn(ConfigurationPage& page, int id) { seams::Click(page.GetDlgItem(id)); }
-    bool Checked(ConfigurationPage& page, int id) { return page.IsDlgButtonChecked(id) == BST_CHECKED; }
-    bool Shown(ConfigurationPage& page, int id) { return page.GetDlgItem(id).HasVisibleStyle(); }
-    void Type(ConfigurationPage& page, int id, const std::wstring& text) { seams::TypeText(page.GetDlgItem(id), text); }
     void TypeAndLeave(ConfigurationPage& page, int id, const std::wstring& text) {
         Type(page, id, text);
         seams::MoveFocusTo(page.GetTextEdit());
-    }
-    void Choose(ConfigurationPage& page, int comboId, int index) {
-        seams::ChooseComboItem(ComboBox(page.GetDlgItem(comboId).GetSafeHwnd()), index);
-    }
-    std::wstring Field(ConfigurationPage& page, int id) { return page.GetDlgItemText(id); }
-    std::wstring ProposedName() {
-        seams::CancelNextSaveDialog();
-        ClickTab(kSave);
-        return seams::SaveDialogsShown().back().defaultName;
     }
 };
 
@@ -92,19 +79,19 @@ TEST_F(QL5P2363PagesTest, AdPageGeneratesChannelReferenceAndClock) {
                                    L"\tMOV\tADCON1,A\t//AD参数设置"}));
     EXPECT_EQ(ProposedName(), L"QL5P2363AD_Init.asm");
 
-    ClickOn(ad, 1015);  // AD3/P53
-    ClickOn(ad, 1018);  // AD6/P60
+    Click(ad, 1015);  // AD3/P53
+    Click(ad, 1018);  // AD6/P60
     Choose(ad, 1086, 3);  // 2V
     Choose(ad, 1087, 1);  // Fosc/4
     GenerateCOn(kAd);
     EXPECT_EQ(ad.GetText(), AdC(L"00", L"01", L"60", L"43"));
     EXPECT_EQ(ProposedName(), L"QL5P2363AD_Init.c");
 
-    ClickOn(ad, 1017);  // AD5/P55
+    Click(ad, 1017);  // AD5/P55
     EXPECT_EQ(g_n2363P5ade, 0x20);
     EXPECT_EQ(g_n2363P6ade, 0);
     EXPECT_EQ(g_n2363Adis, 0x50);
-    ClickOn(ad, 1026);  // AD14
+    Click(ad, 1026);  // AD14
     EXPECT_EQ(g_n2363P5ade, 0);
     EXPECT_EQ(g_n2363Adis, 0xE0);
 
@@ -156,7 +143,7 @@ TEST_F(QL5P2363PagesTest, TccPageGeneratesItsImages) {
     EXPECT_EQ(tcc.GetText(), TccAsm({}));
     EXPECT_EQ(ProposedName(), L"QL5P2363TCC_Init.asm");
 
-    ClickOn(tcc, 1013);  // TC1 on
+    Click(tcc, 1013);  // TC1 on
     Choose(tcc, 1086, 0);  // 8M
     Choose(tcc, 1087, 2);  // 8clock
     TypeAndLeave(tcc, 1097, L"1000");
@@ -164,7 +151,7 @@ TEST_F(QL5P2363PagesTest, TccPageGeneratesItsImages) {
     Type(tcc, 1094, L"8");
     Type(tcc, 1095, L"1023");
     Type(tcc, 1096, L"32");
-    ClickOn(tcc, 1000);  // 确认
+    Click(tcc, 1000);  // 确认
     EXPECT_EQ(Field(tcc, 1096), L"无法获取");
     GenerateCOn(kTcc);
     TccValues v;
@@ -255,8 +242,8 @@ TEST_F(QL5P2363PagesTest, PwmPageGeneratesTheSplitFields) {
     EXPECT_EQ(pwm.GetText(), PwmC({}));
     EXPECT_EQ(ProposedName(), L"QL5P2363PWM_Init.c");
 
-    ClickOn(pwm, kPwm1P52);
-    ClickOn(pwm, kIpwm1P64);
+    Click(pwm, kPwm1P52);
+    Click(pwm, kIpwm1P64);
     Type(pwm, 1084, L"1000");
     Type(pwm, 1092, L"4");
     Type(pwm, 1094, L"500");
@@ -289,16 +276,16 @@ TEST_F(QL5P2363PagesTest, PwmPrescalerFieldsRefuseValuesOutsideTheTable) {
     Show(kPwm);
     for (const wchar_t* refused : {L"32", L"0", L"3", L""}) {
         Type(pwm, 1092, L"256");
-        ClickOn(pwm, 1004);  // 确认
+        Click(pwm, 1004);  // 确认
         EXPECT_EQ(g_n2363Tc1con & 0x07, 7);
         Type(pwm, 1092, refused);
-        ClickOn(pwm, 1004);
+        Click(pwm, 1004);
         EXPECT_EQ(Field(pwm, 1092), L"无法获取") << refused;
         EXPECT_EQ(g_n2363Tc1con & 0x07, 0) << refused;
     }
     // The period split: 1024 has no high bits.
     Type(pwm, 1084, L"1024");
-    ClickOn(pwm, 1004);
+    Click(pwm, 1004);
     EXPECT_EQ(g_n2363Tc1prdl, 0);
     EXPECT_EQ(g_n2363Tc1prdth & 0xC0, 0);
 }
@@ -306,21 +293,21 @@ TEST_F(QL5P2363PagesTest, PwmPrescalerFieldsRefuseValuesOutsideTheTable) {
 TEST_F(QL5P2363PagesTest, PwmPinCheckboxesExcludeTheirPartner) {
     auto& pwm = tab.m_ql5p2363Pwm;
     Show(kPwm);
-    ClickOn(pwm, kPwm1P52);
-    ClickOn(pwm, kPwm1P60);
+    Click(pwm, kPwm1P52);
+    Click(pwm, kPwm1P60);
     EXPECT_FALSE(Checked(pwm, kPwm1P52));
     EXPECT_TRUE(Checked(pwm, kPwm1P60));
     EXPECT_EQ(g_n2363Tc1con & 0x08, 0x08);
     EXPECT_EQ(g_n2363Pwmis & 0x01, 0);
-    ClickOn(pwm, kPwm1P60);  // off: the partner's pin is preselected
+    Click(pwm, kPwm1P60);  // off: the partner's pin is preselected
     EXPECT_EQ(g_n2363Tc1con & 0x08, 0);
     EXPECT_EQ(g_n2363Pwmis & 0x01, 1);
-    ClickOn(pwm, kPwm1P52);  // one click checks the partner again
+    Click(pwm, kPwm1P52);  // one click checks the partner again
     EXPECT_TRUE(Checked(pwm, kPwm1P52));
 
-    ClickOn(pwm, kPwm1P52);
-    ClickOn(pwm, kIpwm1P64);
-    ClickOn(pwm, kIpwm2P67);
+    Click(pwm, kPwm1P52);
+    Click(pwm, kIpwm1P64);
+    Click(pwm, kIpwm2P67);
     GenerateCOn(kPwm);
     PwmValues v;
     v.tc1con = L"11";
@@ -372,13 +359,13 @@ TEST_F(QL5P2363PagesTest, PwmAndTccPagesShareTheTimerControlImages) {
     auto& pwm = tab.m_ql5p2363Pwm;
     auto& tcc = tab.m_ql5p2363Tcc;
     Show(kTcc);
-    ClickOn(tcc, 1013);  // TC1 on
+    Click(tcc, 1013);  // TC1 on
     Type(tcc, 1094, L"8");
-    ClickOn(tcc, 1000);
+    Click(tcc, 1000);
     EXPECT_EQ(g_n2363Tc1con, 0x83);
 
     Show(kPwm);
-    ClickOn(pwm, kPwm1P52);
+    Click(pwm, kPwm1P52);
     Type(pwm, 1092, L"16");
     GenerateCOn(kPwm);  // the PWM page's prescaler and output bits join the timer switch
     PwmValues v;
@@ -393,9 +380,9 @@ TEST_F(QL5P2363PagesTest, PwmAndTccPagesShareTheTimerControlImages) {
     EXPECT_EQ(tcc.GetText(), TccC(t));
 
     Show(kTcc);
-    ClickOn(tcc, 1013);  // TC1 off keeps the PWM page's bits
+    Click(tcc, 1013);  // TC1 off keeps the PWM page's bits
     Type(tcc, 1094, L"2");
-    ClickOn(tcc, 1000);
+    Click(tcc, 1000);
     EXPECT_EQ(g_n2363Tc1con, 0x09);
 }
 
@@ -436,22 +423,22 @@ TEST_F(QL5P2363PagesTest, IoPageStartsWithEveryPinOutputLow) {
 
 TEST_F(QL5P2363PagesTest, IoPinButtonsSetTheirPinsBits) {
     auto& io = tab.m_ql5p2363Io;
-    ClickOn(io, P50In);
-    ClickOn(io, P50Up);
+    Click(io, P50In);
+    Click(io, P50Up);
     EXPECT_EQ(g_n2363P5con, 0x01);
     EXPECT_EQ(g_n2363P5ph, 0x3E);
-    ClickOn(io, P50Down);
+    Click(io, P50Down);
     EXPECT_FALSE(Checked(io, P50Up));
-    ClickOn(io, P67In);
-    ClickOn(io, P67Down);
-    ClickOn(io, P62In);
-    ClickOn(io, P62Down);
-    ClickOn(io, P62Up);
+    Click(io, P67In);
+    Click(io, P67Down);
+    Click(io, P62In);
+    Click(io, P62Down);
+    Click(io, P62Up);
     EXPECT_FALSE(Checked(io, P62Down));
-    ClickOn(io, P62Down);  // one click checks it again
-    ClickOn(io, P54High);
-    ClickOn(io, P51In);
-    ClickOn(io, P51Out);
+    Click(io, P62Down);  // one click checks it again
+    Click(io, P54High);
+    Click(io, P51In);
+    Click(io, P51Out);
     EXPECT_FALSE(Checked(io, P51In));
     EXPECT_TRUE(Checked(io, P51Out));
     GenerateC();
@@ -461,25 +448,25 @@ TEST_F(QL5P2363PagesTest, IoPinButtonsSetTheirPinsBits) {
 
 TEST_F(QL5P2363PagesTest, IoHighKeepsShowingTheLevelThroughInputAndOutput) {
     auto& io = tab.m_ql5p2363Io;
-    ClickOn(io, P61High);
-    ClickOn(io, P61In);
+    Click(io, P61High);
+    Click(io, P61In);
     EXPECT_FALSE(Shown(io, P61High));
     EXPECT_EQ(g_n2363Port6, 0x02);
-    ClickOn(io, P61Out);
+    Click(io, P61Out);
     EXPECT_TRUE(Shown(io, P61High));
     EXPECT_TRUE(Checked(io, P61High));
     EXPECT_EQ(g_n2363Port6, 0x02);
-    ClickOn(io, P61High);  // the next click clears the level
+    Click(io, P61High);  // the next click clears the level
     EXPECT_FALSE(Checked(io, P61High));
     EXPECT_EQ(g_n2363Port6, 0);
 
     // A second "输入" switches the pull off, button included.
-    ClickOn(io, P50In);
-    ClickOn(io, P50Up);
-    ClickOn(io, P50In);
+    Click(io, P50In);
+    Click(io, P50Up);
+    Click(io, P50In);
     EXPECT_EQ(g_n2363P5ph, 0x3F);
     EXPECT_FALSE(Checked(io, P50Up));
-    ClickOn(io, P50Up);
+    Click(io, P50Up);
     EXPECT_EQ(g_n2363P5ph, 0x3E);
 }
 
@@ -648,27 +635,27 @@ TEST_F(QL5P2363PagesTest, CompleteProgramsAtStartReadTheStartImages) {
 }
 
 TEST_F(QL5P2363PagesTest, CompleteProgramsFollowThePages) {
-    ClickOn(tab.m_ql5p2363Io, P50In);
-    ClickOn(tab.m_ql5p2363Io, P50Up);
-    ClickOn(tab.m_ql5p2363Io, P61High);
+    Click(tab.m_ql5p2363Io, P50In);
+    Click(tab.m_ql5p2363Io, P50Up);
+    Click(tab.m_ql5p2363Io, P61High);
     Show(kAd);
-    ClickOn(tab.m_ql5p2363Ad, 1018);      // AD6/P60
+    Click(tab.m_ql5p2363Ad, 1018);      // AD6/P60
     Choose(tab.m_ql5p2363Ad, 1086, 3);    // 2V
     Choose(tab.m_ql5p2363Ad, 1087, 1);    // Fosc/4
     Show(kTcc);
     Choose(tab.m_ql5p2363Tcc, 1086, 0);   // 8M
     Choose(tab.m_ql5p2363Tcc, 1087, 2);   // 8clock
     TypeAndLeave(tab.m_ql5p2363Tcc, 1097, L"1000");
-    ClickOn(tab.m_ql5p2363Tcc, 1014);     // TC2 on
+    Click(tab.m_ql5p2363Tcc, 1014);     // TC2 on
     GenerateAsmOn(kTcc);                  // takes TC0C from the field
     Show(kPwm);
-    ClickOn(tab.m_ql5p2363Pwm, kPwm1P52);
-    ClickOn(tab.m_ql5p2363Pwm, kIpwm1P64);
+    Click(tab.m_ql5p2363Pwm, kPwm1P52);
+    Click(tab.m_ql5p2363Pwm, kIpwm1P64);
     Type(tab.m_ql5p2363Pwm, 1084, L"1000");
     Type(tab.m_ql5p2363Pwm, 1092, L"4");
     Type(tab.m_ql5p2363Pwm, 1094, L"500");
     Type(tab.m_ql5p2363Pwm, 1095, L"300");
-    ClickOn(tab.m_ql5p2363Pwm, 1004);     // 确认
+    Click(tab.m_ql5p2363Pwm, 1004);     // 确认
 
     Program2363 expected;
     expected.tc0con = L"01";

@@ -47,16 +47,11 @@ protected:
     }
     void Show(int pageButton) { ClickTab(pageButton); }
     void Generate() { ClickTab(kGenerate); }
-    void ClickOn(ConfigurationPage& page, int id) { seams::Click(page.GetDlgItem(id)); }
-    bool Checked(ConfigurationPage& page, int id) { return page.IsDlgButtonChecked(id) == BST_CHECKED; }
-    bool Shown(ConfigurationPage& page, int id) { return page.GetDlgItem(id).HasVisibleStyle(); }
-    void Type(ConfigurationPage& page, int id, const std::wstring& text) { seams::TypeText(page.GetDlgItem(id), text); }
     // Types into a field and leaves it for the page's text edit.
     void TypeAndLeave(ConfigurationPage& page, int id, const std::wstring& text) {
         Type(page, id, text);
         seams::MoveFocusTo(page.GetTextEdit());
     }
-    std::wstring Field(ConfigurationPage& page, int id) { return page.GetDlgItemText(id); }
 };
 
 TEST_F(QL5P2365PagesTest, IoPageStartsWithEveryPinOutputLow) {
@@ -71,26 +66,26 @@ TEST_F(QL5P2365PagesTest, IoPageStartsWithEveryPinOutputLow) {
 
 TEST_F(QL5P2365PagesTest, IoPinButtonsSetDirectionLevelAndPulls) {
     auto& io = tab.m_ql5p2365Io;
-    ClickOn(io, P53In);
-    ClickOn(io, P53Up);
-    ClickOn(io, P40High);
-    ClickOn(io, P06In);
-    ClickOn(io, P06Up);
-    ClickOn(io, P06Down);  // the pull-down replaces the pull-up
+    Click(io, P53In);
+    Click(io, P53Up);
+    Click(io, P40High);
+    Click(io, P06In);
+    Click(io, P06Up);
+    Click(io, P06Down);  // the pull-down replaces the pull-up
     Generate();
     EXPECT_EQ(io.GetText(),
               IoRoutine({L"3F", L"00", L"00", L"40", L"1F", L"01", L"00", L"00", L"10", L"00", L"08", L"00"}));
     EXPECT_FALSE(Checked(io, P06Up));
     EXPECT_TRUE(Checked(io, P06Down));
     EXPECT_FALSE(Checked(io, P53Out));
-    ClickOn(io, P06Down);
+    Click(io, P06Down);
     EXPECT_FALSE(Checked(io, P06Down));
     EXPECT_EQ(g_n2365P0pd, 0);
 
     // A level set high is low again after input and output.
-    ClickOn(io, P40In);
+    Click(io, P40In);
     EXPECT_FALSE(Shown(io, P40High));
-    ClickOn(io, P40Out);
+    Click(io, P40Out);
     EXPECT_TRUE(Shown(io, P40High));
     EXPECT_FALSE(Checked(io, P40High));
     EXPECT_FALSE(Checked(io, P40In));
@@ -100,13 +95,13 @@ TEST_F(QL5P2365PagesTest, IoPinButtonsSetDirectionLevelAndPulls) {
 
 TEST_F(QL5P2365PagesTest, IoSecondInputLeavesNoPullCheckedThatIsOff) {
     auto& io = tab.m_ql5p2365Io;
-    ClickOn(io, P53In);
-    ClickOn(io, P53Up);
+    Click(io, P53In);
+    Click(io, P53Up);
     ASSERT_EQ(g_n2365P5ur, 0x08);
-    ClickOn(io, P53In);
+    Click(io, P53In);
     EXPECT_EQ(g_n2365P5ur, 0);
     EXPECT_FALSE(Checked(io, P53Up));
-    ClickOn(io, P53Up);  // one click switches it on again
+    Click(io, P53Up);  // one click switches it on again
     EXPECT_TRUE(Checked(io, P53Up));
     EXPECT_EQ(g_n2365P5ur, 0x08);
 }
@@ -134,7 +129,7 @@ TEST_F(QL5P2365PagesTest, AdPageGeneratesTheVddChannelAtStartAndTheChosenSetting
     EXPECT_TRUE(Checked(ad, 1012));
     EXPECT_EQ(ad.GetText(), text(L"15", L"00", L"00", L"E0"));
 
-    ClickOn(ad, 1015);  // ADC2/P42
+    Click(ad, 1015);  // ADC2/P42
     seams::ChooseComboItem(ComboBox(ad.GetDlgItem(1086).GetSafeHwnd()), 1);  // 3.0V
     seams::ChooseComboItem(ComboBox(ad.GetDlgItem(1087).GetSafeHwnd()), 2);  // Fcpu
     Generate();
@@ -142,11 +137,11 @@ TEST_F(QL5P2365PagesTest, AdPageGeneratesTheVddChannelAtStartAndTheChosenSetting
 
     seams::ChooseComboItem(ComboBox(ad.GetDlgItem(1087).GetSafeHwnd()), 3);  // Fcpu/2 replaces Fcpu
     EXPECT_EQ(g_n2365Adr, 0x50);
-    ClickOn(ad, 1016);  // ADC3
-    ClickOn(ad, 1013);  // ADC0
+    Click(ad, 1016);  // ADC3
+    Click(ad, 1013);  // ADC0
     EXPECT_EQ(g_n2365P4con, 0xE1);
     EXPECT_EQ(g_n2365Adm, 0x10);
-    ClickOn(ad, 1012);
+    Click(ad, 1012);
     EXPECT_EQ(g_n2365P4con, 0xE0);
     EXPECT_EQ(g_n2365Adm, 0x15);
 
@@ -257,8 +252,8 @@ std::wstring TccText(const std::wstring (&starts)[3], const std::wstring (&modes
 TEST_F(QL5P2365PagesTest, PwmPageGeneratesTheChannelsWithTheirRemarks) {
     auto& pwm = tab.m_ql5p2365Pwm;
     Show(kPwm);
-    ClickOn(pwm, 1012);  // PWM0
-    ClickOn(pwm, 1014);  // PWM2
+    Click(pwm, 1012);  // PWM0
+    Click(pwm, 1014);  // PWM2
     EXPECT_EQ(g_n2365Tom, 0xA0);
     EXPECT_FALSE(Checked(pwm, 1013));
     Type(pwm, 1092, L"200");
@@ -275,7 +270,7 @@ TEST_F(QL5P2365PagesTest, PwmPageGeneratesTheChannelsWithTheirRemarks) {
                      Block(L"00", L"\tMOV\tTC1M,A\t//使能PWM"), kPwmRemark,
                      Block(L"2C", L"\tMOV\tTC2PR,A\t//设置PWM周期"), Block(L"00", L"\tMOV\tTC2R,A\t//设置PWM占空比"),
                      Block(L"01", L"\tMOV\tTC2M,A\t//使能PWM"), kPwmRemark, L"\tBSET\tFTC2ENB\t//使能tcc2定时器"}));
-    ClickOn(pwm, 1012);  // PWM0 off again
+    Click(pwm, 1012);  // PWM0 off again
     EXPECT_FALSE(Checked(pwm, 1012));
     EXPECT_EQ(g_n2365Tom, 0x80);
     EXPECT_EQ(g_n2365Tc0m, 0x40);
@@ -289,9 +284,9 @@ TEST_F(QL5P2365PagesTest, PwmAndTimerPagesShareTheTimerModeImages) {
     auto& pwm = tab.m_ql5p2365Pwm;
     auto& tcc = tab.m_ql5p2365Tcc;
     Show(kPwm);
-    ClickOn(pwm, 1013);  // PWM1 on
+    Click(pwm, 1013);  // PWM1 on
     Show(kTcc);
-    ClickOn(tcc, 1013);  // TC1 on
+    Click(tcc, 1013);  // TC1 on
     Type(tcc, 1094, L"6");
     Type(tcc, 1095, L"8");
     Type(tcc, 1092, L"5");  // no divider: TC0M keeps its bits
@@ -409,20 +404,20 @@ TEST_F(QL5P2365PagesTest, CompleteProgramAtStartReadsTheStartImages) {
 }
 
 TEST_F(QL5P2365PagesTest, CompleteProgramFollowsThePages) {
-    ClickOn(tab.m_ql5p2365Io, P53In);
-    ClickOn(tab.m_ql5p2365Io, P53Up);
+    Click(tab.m_ql5p2365Io, P53In);
+    Click(tab.m_ql5p2365Io, P53Up);
     Show(kAd);
-    ClickOn(tab.m_ql5p2365Ad, 1014);  // ADC1/P41
+    Click(tab.m_ql5p2365Ad, 1014);  // ADC1/P41
     Show(kPwm);
-    ClickOn(tab.m_ql5p2365Pwm, 1012);  // PWM0
-    ClickOn(tab.m_ql5p2365Pwm, 1013);  // PWM1
+    Click(tab.m_ql5p2365Pwm, 1012);  // PWM0
+    Click(tab.m_ql5p2365Pwm, 1013);  // PWM1
     Type(tab.m_ql5p2365Pwm, 1092, L"250");
     Type(tab.m_ql5p2365Pwm, 1094, L"4");
     Type(tab.m_ql5p2365Pwm, 1095, L"125");
     Type(tab.m_ql5p2365Pwm, 1097, L"8");
     Generate();
     Show(kTcc);
-    ClickOn(tab.m_ql5p2365Tcc, 1013);  // TC1
+    Click(tab.m_ql5p2365Tcc, 1013);  // TC1
     Type(tab.m_ql5p2365Tcc, 1094, L"156");
     Type(tab.m_ql5p2365Tcc, 1095, L"8");
     Generate();
@@ -448,7 +443,7 @@ TEST_F(QL5P2365PagesTest, CompleteProgramFollowsThePages) {
 
     // PWM0 off: its lines go, the output line stays with bit 5 clear.
     Show(kPwm);
-    ClickOn(tab.m_ql5p2365Pwm, 1012);
+    Click(tab.m_ql5p2365Pwm, 1012);
     ClickTab(kComplete);
     expected.pwmOn[0] = false;
     expected.tom = L"40";

@@ -40,16 +40,12 @@ protected:
     }
     std::wstring SaveProposal(int pageButton) {
         ClickTab(pageButton);
-        seams::CancelNextSaveDialog();
-        ClickTab(kSave);
-        return seams::SaveDialogsShown().back().defaultName;
+        return ProposedName();
     }
-    void Click(Dialog& page, int id) { seams::Click(page.GetDlgItem(id)); }
     void Enter(Dialog& page, int id, const std::wstring& text, int next) {
         seams::TypeText(page.GetDlgItem(id), text);
         seams::MoveFocusTo(page.GetDlgItem(next));
     }
-    void Choose(Dialog& page, int comboId, int index) { seams::ChooseComboItem(ComboBox(page.GetDlgItem(comboId).GetSafeHwnd()), index); }
 
     QL5PT2171IO& Io() { return tab.m_ql5pt2171Io; }
     QL5PT2171PWM& Pwm() { return tab.m_ql5pt2171Pwm; }

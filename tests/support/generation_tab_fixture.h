@@ -25,6 +25,24 @@ protected:
     bool IoShown(int id) { return tab.m_dialog3.GetDlgItem(id).HasVisibleStyle(); }
     std::wstring IoText() { return tab.m_dialog3.GetText(); }
 
+    // A page's controls, driven and read as the user does.
+    static void Click(const Dialog& page, int id) { seams::Click(page.GetDlgItem(id)); }
+    static void Type(const Dialog& page, int id, const std::wstring& text) {
+        seams::TypeText(page.GetDlgItem(id), text);
+    }
+    static void Choose(const Dialog& page, int comboId, int index) {
+        seams::ChooseComboItem(ComboBox(page.GetDlgItem(comboId).GetSafeHwnd()), index);
+    }
+    static std::wstring Field(const Dialog& page, int id) { return page.GetDlgItemText(id); }
+    static bool Checked(const Dialog& page, int id) { return page.IsDlgButtonChecked(id) == BST_CHECKED; }
+    static bool Shown(const Dialog& page, int id) { return page.GetDlgItem(id).HasVisibleStyle(); }
+    // The name the save of the shown page proposes; its dialog is cancelled.
+    std::wstring ProposedName() {
+        seams::CancelNextSaveDialog();
+        ClickTab(kSave);
+        return seams::SaveDialogsShown().back().defaultName;
+    }
+
     std::vector<ConfigurationPage*> ShownPages() {
         std::vector<ConfigurationPage*> shown;
         for (ConfigurationPage* page : tab.Pages())

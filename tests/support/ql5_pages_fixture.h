@@ -28,21 +28,11 @@ protected:
     }
     void GenerateC() { Generate(1); }
     void GenerateAsm() { Generate(0); }
-    static void Click(const Dialog& page, int id) { seams::Click(page.GetDlgItem(id)); }
-    static bool Checked(const Dialog& page, int id) { return page.IsDlgButtonChecked(id) == BST_CHECKED; }
-    static bool Shown(const Dialog& page, int id) { return page.GetDlgItem(id).HasVisibleStyle(); }
-    static std::wstring Field(const Dialog& page, int id) { return page.GetDlgItemText(id); }
     // Types into an edit and moves the focus on, so its kill-focus runs.
     void TypeAndLeave(const Dialog& page, int id, const std::wstring& text) {
         seams::MoveFocusTo(page.GetDlgItem(id));
         seams::TypeText(page.GetDlgItem(id), text);
         seams::MoveFocusTo(tab.m_chipCombo);
-    }
-    // The proposed name of a save cancelled in its dialog.
-    std::wstring ProposedName() {
-        seams::CancelNextSaveDialog();
-        ClickTab(kSave);
-        return seams::SaveDialogsShown().back().defaultName;
     }
 
     int m_chip = kQL5P4732;
