@@ -12,6 +12,7 @@
 
 #include "dialog.h"
 #include "dialog_template.h"
+#include "qt_controls.h"
 #include "test_seams.h"
 
 // Every caption of every template the program carries is readable whole in
@@ -58,4 +59,32 @@ TEST(ProgramTemplates, EveryVisibleCaptionFitsItsControl) {
         }
     }
     EXPECT_GT(templates, 30);
+}
+
+// The tab places every configuration page in its frame, 1 pixel inside the
+// frame's left, top and right edges and 25 pixels above its bottom edge, and
+// a page larger than that is cut off there: every control the user needs
+// lies inside that place.
+TEST(ProgramTemplates, EveryVisibleControlOfAPageLiesInsideThePlaceTheTabGivesIt) {
+    seams::Reset();
+    const DialogTemplate* tab = FindDialogTemplate(150);
+    ASSERT_NE(tab, nullptr);
+    const DialogUnits units = DialogUnits::ForFont(tab->fontFace, tab->fontPoints);
+    const QRect place(0, 0, units.X(810) - 2, units.Y(414) - 26);
+    int pages = 0;
+    for (int id = 129; id < 300; ++id) {
+        if (id == 142 || id == 149 || id == 150 || id == 151 || id == 152) continue;  // windows and tabs
+        if (!FindDialogTemplate(id)) continue;
+        ++pages;
+        Dialog page(id);
+        ASSERT_TRUE(page.Create(id, seams::HostWindow()));
+        for (QObject* child : page.GetSafeHwnd()->children()) {
+            auto* control = qobject_cast<QWidget*>(child);
+            if (!control || control->isHidden()) continue;
+            EXPECT_TRUE(place.contains(control->geometry()))
+                << "template " << id << ": control " << platform::ControlId(control) << " at " << control->x() << ","
+                << control->y() << " " << control->width() << "x" << control->height();
+        }
+    }
+    EXPECT_EQ(pages, 35);
 }
