@@ -15,11 +15,13 @@
 extern std::wstring g_strDemo2363FileText;  // the last program with LF line ends
 extern std::uint8_t g_b2363DemoLangC;       // its language: 1 C, 0 assembler
 
+// The register images the program prints, from the TCC, IO, AD and PWM pages.
 struct QL5P2363ProgramInput {
     int tc0con, tc0c;
-    QL5P2363Ports ports;
-    QL5P2363AdImages ad;
-    QL5P2363PwmImages pwm;
+    int port5, p5con, p5ph, p5pd, port6, p6con, p6ph, p6pd;
+    int p5ade, p6ade, adis, adcon0;
+    int tc1con, tc1prdth, tc1prdl, pwm1dtl, pwm3dth, pwm3dtl, tc2con, tc2prdth, tc2prdl, pwm2dtl, pwm4dth, pwm4dtl,
+        pwmis;
 };
 QL5P2363ProgramInput Current2363ProgramInput();
 
