@@ -98,30 +98,28 @@ void PinRows::High(int pin) {
     row.level.Set(high);
 }
 
+void PinRows::TogglePull(std::uint8_t& on, int button, const ImageBit& bit, std::uint8_t& otherOn, int otherButton,
+                         const ImageBit& otherBit) const {
+    on = !on;
+    Check(button, on);
+    SetPull(bit, on);
+    if (on && otherButton != kNoButton) {
+        otherOn = 0;
+        Check(otherButton, false);
+        SetPull(otherBit, false);
+    }
+}
+
 void PinRows::PullUp(int pin) {
     const PinRow& row = Row(pin);
     PinState& state = State(pin);
-    state.pullUp = !state.pullUp;
-    Check(row.pullUp, state.pullUp);
-    SetPull(row.up, state.pullUp);
-    if (state.pullUp && row.pullDown != kNoButton) {
-        state.pullDown = 0;
-        Check(row.pullDown, false);
-        SetPull(row.down, false);
-    }
+    TogglePull(state.pullUp, row.pullUp, row.up, state.pullDown, row.pullDown, row.down);
 }
 
 void PinRows::PullDown(int pin) {
     const PinRow& row = Row(pin);
     PinState& state = State(pin);
-    state.pullDown = !state.pullDown;
-    Check(row.pullDown, state.pullDown);
-    SetPull(row.down, state.pullDown);
-    if (state.pullDown && row.pullUp != kNoButton) {
-        state.pullUp = 0;
-        Check(row.pullUp, false);
-        SetPull(row.up, false);
-    }
+    TogglePull(state.pullDown, row.pullDown, row.down, state.pullUp, row.pullUp, row.up);
 }
 
 void PinRows::OpenDrain(int pin) {

@@ -91,6 +91,10 @@ private:
     void Check(int id, bool on) const;
     void Show(int id, bool shown) const;
     void SetPull(const ImageBit& bit, bool enabled) const { bit.Set(enabled == m_rules.pullEnabledIsOne); }
+    // Toggles one pull of a pin; switching it on switches the other pull off
+    // where the pin has a button for it.
+    void TogglePull(std::uint8_t& on, int button, const ImageBit& bit, std::uint8_t& otherOn, int otherButton,
+                    const ImageBit& otherBit) const;
     void SetDirection(const PinRow& row, bool input) const { row.direction.Set(input == m_rules.directionInputIsOne); }
 
     Dialog& m_page;
