@@ -93,18 +93,14 @@ TEST_F(GenerationTabTest, CompleteProgramTemplatesHoldEveryIdThePagesUse) {
 // leave: all pins output low without pulls, the TCC images' start values, and
 // 0 where only a page's generator stores.
 TEST_F(GenerationTabTest, CompleteProgramsAfterStartUp) {
-    ChooseLanguage(0);
-    ChooseChip(kQL5E216E);
-    ClickTab(kComplete);
+    ShowPage(0, kQL5E216E, kComplete);
     EXPECT_EQ(tab.m_ql5e216eDemo.GetText(),
               Fill(golden::kQL5E216EAssembler,
                    {{L"Port6", L"00"}, {L"P6con", L"C0"}, {L"P6ph", L"FF"}, {L"P6pd", L"FF"}, {L"Tc0con", L"0F"},
                     {L"Tc0c", L"00"}, {L"Tc1con", L"00"}, {L"Tc1prd", L"00"}, {L"Pwm1dt", L"00"},
                     {L"Pwm2dt", L"00"}, {L"Pwm3dt", L"00"}}));
 
-    ChooseLanguage(1);
-    ChooseChip(kQL5P4741);
-    ClickTab(kComplete);
+    ShowPage(1, kQL5P4741, kComplete);
     std::wstring c = Fill(golden::kQL5P4741CFile,
                           {{L"Port6", L"00"}, {L"P6con", L"00"}, {L"P6ph", L"FF"}, {L"P6pd", L"FF"},
                            {L"Tc1con", L"00"}, {L"Tc1prdl", L"00"}, {L"Pwmdtl", L"00"}, {L"Tc1prdth", L"00"},
@@ -113,9 +109,7 @@ TEST_F(GenerationTabTest, CompleteProgramsAfterStartUp) {
     EXPECT_EQ(tab.m_ql5p4741Demo.GetText(), c);
 
     // The QL5P4724 PWM page switches its PWM on at start-up.
-    ChooseLanguage(0);
-    ChooseChip(kQL5P4724);
-    ClickTab(kComplete);
+    ShowPage(0, kQL5P4724, kComplete);
     EXPECT_EQ(tab.m_ql5p4724Demo.GetText(),
               Fill(golden::kQL5P4724Assembler,
                    {{L"Contw", L"00"}, {L"Tcc", L"00"}, {L"Port6", L"00"}, {L"P6cr", L"00"}, {L"Phcr", L"3F"},
@@ -125,9 +119,7 @@ TEST_F(GenerationTabTest, CompleteProgramsAfterStartUp) {
 
 TEST_F(GenerationTabTest, QL5E216ECompleteProgramPrintsEachImageOfThePages) {
     SetQL5E216EImages();
-    ChooseLanguage(1);
-    ChooseChip(kQL5E216E);
-    ClickTab(kComplete);  // generates at once
+    ShowPage(1, kQL5E216E, kComplete);  // generates at once
     EXPECT_EQ(ShownPages(), (std::vector<ConfigurationPage*>{&tab.m_ql5e216eDemo}));
     const std::wstring c = Fill(golden::kQL5E216EC, kQL5E216EDigits);
     EXPECT_EQ(tab.m_ql5e216eDemo.GetText(), c);
@@ -139,18 +131,14 @@ TEST_F(GenerationTabTest, QL5E216ECompleteProgramPrintsEachImageOfThePages) {
 
     // A second generation replaces the program and the recorded language
     // (choosing a language refills the chip list).
-    ChooseLanguage(0);
-    ChooseChip(kQL5E216E);
-    ClickTab(kComplete);
+    ShowPage(0, kQL5E216E, kComplete);
     EXPECT_EQ(tab.m_ql5e216eDemo.GetText(), Fill(golden::kQL5E216EAssembler, kQL5E216EDigits));
     EXPECT_EQ(g_bDemo216ELangC, 0);
 }
 
 TEST_F(GenerationTabTest, QL5P4741CompleteProgramPrintsEachImageOfThePages) {
     SetQL5P4741Images();
-    ChooseLanguage(0);
-    ChooseChip(kQL5P4741);
-    ClickTab(kComplete);
+    ShowPage(0, kQL5P4741, kComplete);
     EXPECT_EQ(ShownPages(), (std::vector<ConfigurationPage*>{&tab.m_ql5p4741Demo}));
     EXPECT_EQ(tab.m_ql5p4741Demo.GetText(), Fill(golden::kQL5P4741Assembler, kQL5P4741Digits));
     EXPECT_EQ(g_strDemo4741FileText, LfEnds(Fill(golden::kQL5P4741Assembler, kQL5P4741Digits)));
@@ -161,9 +149,7 @@ TEST_F(GenerationTabTest, QL5P4741CompleteProgramPrintsEachImageOfThePages) {
 // the RAM-clearing macro.
 TEST_F(GenerationTabTest, QL5P4724AndQL5P4738CompleteProgramFollowTheChosenChip) {
     SetQL5P4724Images();
-    ChooseLanguage(0);
-    ChooseChip(kQL5P4738);
-    ClickTab(kComplete);
+    ShowPage(0, kQL5P4738, kComplete);
     EXPECT_EQ(ShownPages(), (std::vector<ConfigurationPage*>{&tab.m_ql5p4724Demo}));
     std::wstring asm4738 = Fill(golden::kQL5P4724Assembler, kQL5P4724Digits);
     asm4738.replace(asm4738.find(L"\t\tinclude \"QL5P4724.ASH\""), 24, L"\t\tinclude\t\"QL5P4738.ASH\"");
@@ -171,9 +157,7 @@ TEST_F(GenerationTabTest, QL5P4724AndQL5P4738CompleteProgramFollowTheChosenChip)
     asm4738.replace(asm4738.find(L"M4724CLRRAMBANK"), 15, L"M4738CLRRAMBANK");
     EXPECT_EQ(tab.m_ql5p4724Demo.GetText(), asm4738);
 
-    ChooseLanguage(1);
-    ChooseChip(kQL5P4724);
-    ClickTab(kComplete);
+    ShowPage(1, kQL5P4724, kComplete);
     const std::wstring c4724 = Fill(golden::kQL5P4724C, kQL5P4724Digits);
     EXPECT_EQ(tab.m_ql5p4724Demo.GetText(), c4724);
 }
@@ -185,9 +169,7 @@ TEST_F(GenerationTabTest, QL5P4724DownloadTakesTheFolderOfTheChipChosenNow) {
     TempWorkingFolder folder;
     fs::create_directories(fs::path("程序生成") / "QL5P4738_C");
     SetQL5P4724Images();
-    ChooseLanguage(1);
-    ChooseChip(kQL5P4724);
-    ClickTab(kComplete);
+    ShowPage(1, kQL5P4724, kComplete);
     std::wstring file = Fill(golden::kQL5P4724C, kQL5P4724Digits);
     file.replace(file.find(L";\t\t\t" + kReloadComment), 4, L";\t\t\t\t");
 
@@ -213,9 +195,7 @@ TEST_F(GenerationTabTest, QL5P4741DownloadWritesTheMainFileAndCopiesTheFolder) {
     folder.Write(L"程序生成/QL5P4741_C/QL5P4741.h", "chip header");
     folder.Write(L"程序生成/QL5P4741_C/QL5P4741_C.c", "old program");
     SetQL5P4741Images();
-    ChooseLanguage(1);
-    ChooseChip(kQL5P4741);
-    ClickTab(kComplete);
+    ShowPage(1, kQL5P4741, kComplete);
 
     seams::AnswerNextSaveDialog((folder.Path() / "project").wstring());
     ClickTab(kSave);

@@ -75,9 +75,7 @@ FirstSeriesProgramInput ChangedInput(int chip) {
 class CompleteProgramTest : public GenerationTabTest {
 protected:
     std::wstring ShowCompleteProgram(int chip, int language) {
-        ChooseLanguage(language);
-        ChooseChip(chip);
-        ClickTab(kComplete);
+        ShowPage(language, chip, kComplete);
         return tab.m_dialog6.GetText();
     }
 };
@@ -197,9 +195,7 @@ TEST_F(CompleteProgramTest, Ql5p2157ProgramAfterClicksOnItsPages) {
     EXPECT_EQ(tab.m_dialog6.GetText(), EditTextOf(c));
     EXPECT_EQ(g_strDemoFileText, c);
 
-    ChooseLanguage(0);
-    ChooseChip(kQL5P2157);
-    ClickTab(kComplete);
+    ShowPage(0, kQL5P2157, kComplete);
     const std::wstring assembler = Golden(L"asm", kQL5P2157, L"pages");
     EXPECT_EQ(tab.m_dialog6.GetText(), EditTextOf(assembler));
     EXPECT_EQ(g_strDemoFileText, assembler);

@@ -68,9 +68,7 @@ TEST_F(FirstSeriesIoTest, GeneratesCAndAssemblerFromThePinSettings) {
                                L"//option中P5、P6上下拉控制   使能，代码可控", L"//或option复位端口上拉\t开启，代码不可控"}));
 
     // The 8-pin chips have no port 5.
-    ChooseLanguage(1);
-    ChooseChip(kQL5P4731);
-    ClickTab(kGenerate);
+    GenerateFor(1, kQL5P4731);
     EXPECT_EQ(IoText(), CrLfLines({L"//端口不选择默认为输出低电平", L"void IO_Init(){", L"PORT6 = 0x20;", L"P6CR = 0x04;",
                                L"PHDCR = 0xFF;", L"PDCR = 0xBF;", L"PHCR = 0xFF;", L"}",
                                L"//option中P5、P6上下拉控制   使能"}));

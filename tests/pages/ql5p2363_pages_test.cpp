@@ -18,30 +18,12 @@ protected:
         GenerationTabTest::SetUp();
         ChooseChip(kQL5P2363);
     }
-    void GenerateC() {
-        ChooseLanguage(1);
-        ChooseChip(kQL5P2363);
-        ClickTab(kGenerate);
-    }
-    void GenerateAsm() {
-        ChooseLanguage(0);
-        ChooseChip(kQL5P2363);
-        ClickTab(kGenerate);
-    }
+    void GenerateC() { GenerateFor(1, kQL5P2363); }
+    void GenerateAsm() { GenerateFor(0, kQL5P2363); }
     // Shows a page of the chip (after a language change the IO page shows).
     void Show(int pageButton) { ClickTab(pageButton); }
-    void GenerateCOn(int pageButton) {
-        ChooseLanguage(1);
-        ChooseChip(kQL5P2363);
-        Show(pageButton);
-        ClickTab(kGenerate);
-    }
-    void GenerateAsmOn(int pageButton) {
-        ChooseLanguage(0);
-        ChooseChip(kQL5P2363);
-        Show(pageButton);
-        ClickTab(kGenerate);
-    }
+    void GenerateCOn(int pageButton) { GenerateOn(1, kQL5P2363, pageButton); }
+    void GenerateAsmOn(int pageButton) { GenerateOn(0, kQL5P2363, pageButton); }
     void TypeAndLeave(ConfigurationPage& page, int id, const std::wstring& text) {
         Type(page, id, text);
         seams::MoveFocusTo(page.GetTextEdit());
@@ -619,16 +601,12 @@ TEST_F(QL5P2363PagesTest, CompleteProgramsAtStartReadTheStartImages) {
     const Program2363 expected;
     ASSERT_EQ(expected.CLines().size(), 110u);
     ASSERT_EQ(expected.AsmLines().size(), 131u);
-    ChooseLanguage(1);
-    ChooseChip(kQL5P2363);
-    ClickTab(kComplete);
+    ShowPage(1, kQL5P2363, kComplete);
     EXPECT_EQ(demo.GetText(), Join(expected.CLines(), L"\r\n") + L"\r\n");
     EXPECT_EQ(g_strDemo2363FileText, Join(expected.CFileLines(), L"\n") + L"\n");
     EXPECT_EQ(g_b2363DemoLangC, 1);
 
-    ChooseLanguage(0);
-    ChooseChip(kQL5P2363);
-    ClickTab(kComplete);
+    ShowPage(0, kQL5P2363, kComplete);
     EXPECT_EQ(demo.GetText(), Join(expected.AsmLines(), L"\r\n"));
     EXPECT_EQ(g_strDemo2363FileText, Join(expected.AsmFileLines(), L"\n"));
     EXPECT_EQ(g_b2363DemoLangC, 0);
@@ -675,14 +653,10 @@ TEST_F(QL5P2363PagesTest, CompleteProgramsFollowThePages) {
     expected.tc2con = L"81";
     expected.pwmis = L"03";
 
-    ChooseLanguage(0);
-    ChooseChip(kQL5P2363);
-    ClickTab(kComplete);
+    ShowPage(0, kQL5P2363, kComplete);
     EXPECT_EQ(tab.m_ql5p2363Demo.GetText(), Join(expected.AsmLines(), L"\r\n"));
     EXPECT_EQ(g_strDemo2363FileText, Join(expected.AsmFileLines(), L"\n"));
-    ChooseLanguage(1);
-    ChooseChip(kQL5P2363);
-    ClickTab(kComplete);
+    ShowPage(1, kQL5P2363, kComplete);
     EXPECT_EQ(tab.m_ql5p2363Demo.GetText(), Join(expected.CLines(), L"\r\n") + L"\r\n");
     EXPECT_EQ(g_strDemo2363FileText, Join(expected.CFileLines(), L"\n") + L"\n");
 }
@@ -694,9 +668,7 @@ TEST_F(QL5P2363PagesTest, CompleteProgramDownloadsTheFolderOfTheLanguageGenerate
         std::ofstream(std::filesystem::path("程序生成") / name / "readme.txt") << name;
     }
     const Program2363 expected;
-    ChooseLanguage(1);
-    ChooseChip(kQL5P2363);
-    ClickTab(kComplete);
+    ShowPage(1, kQL5P2363, kComplete);
     seams::AnswerNextSaveDialog((folder.Path() / "c_project").wstring());
     ClickTab(kSave);
     ASSERT_EQ(seams::SaveDialogsShown().size(), 1u);
@@ -710,9 +682,7 @@ TEST_F(QL5P2363PagesTest, CompleteProgramDownloadsTheFolderOfTheLanguageGenerate
     EXPECT_EQ(seams::MessageBoxesShown()[0].caption, L"Tip");
 
     // An assembler generation switches the download to the assembler folder.
-    ChooseLanguage(0);
-    ChooseChip(kQL5P2363);
-    ClickTab(kComplete);
+    ShowPage(0, kQL5P2363, kComplete);
     seams::CancelNextSaveDialog();
     ClickTab(kSave);
     EXPECT_EQ(seams::SaveDialogsShown().at(1).defaultName, L"QL5P2363_ASM");

@@ -454,9 +454,7 @@ TEST_F(QL5P2365PagesTest, CompleteProgramDownloadsIntoTheAssemblerFolder) {
     TempWorkingFolder folder;
     std::filesystem::create_directories(std::filesystem::path("程序生成") / "QL5P2365_ASM");
     std::ofstream(std::filesystem::path("程序生成") / "QL5P2365_ASM" / "other.txt") << "kept";
-    ChooseLanguage(0);
-    ChooseChip(kQL5P2365);
-    ClickTab(kComplete);
+    ShowPage(0, kQL5P2365, kComplete);
     seams::AnswerNextSaveDialog((folder.Path() / "project").wstring());
     ClickTab(kSave);
     ASSERT_EQ(seams::SaveDialogsShown().size(), 1u);

@@ -33,9 +33,7 @@ protected:
     }
     // The language list refills the chip list, so the chip is chosen again.
     void Generate(int pageButton, int language) {
-        ChooseLanguage(language);
-        ChooseChip(kQL5PT2171);
-        ClickTab(pageButton);
+        ShowPage(language, kQL5PT2171, pageButton);
         if (pageButton != kComplete) ClickTab(kGenerate);
     }
     std::wstring SaveProposal(int pageButton) {
@@ -286,9 +284,7 @@ TEST_F(Ql5pt2171PagesTest, SkeletonCarriesTheIoPwmAndTccSettingsAndDownloads) {
     EXPECT_EQ(seams::MessageBoxesShown()[0].caption, L"Tip");
 
     // Assembler last: the download takes the assembler folder whatever the list shows.
-    ChooseLanguage(0);
-    ChooseChip(kQL5PT2171);
-    ClickTab(kComplete);
+    ShowPage(0, kQL5PT2171, kComplete);
     EXPECT_EQ(Demo().GetText(), Join(golden::kSkeletonAsm, L"\r\n", false));
     EXPECT_EQ(g_bDemo2171LangC, 0);
     seams::TypeIntoCombo(tab.m_languageCombo, L"C");

@@ -25,6 +25,25 @@ protected:
     bool IoShown(int id) { return tab.m_dialog3.GetDlgItem(id).HasVisibleStyle(); }
     std::wstring IoText() { return tab.m_dialog3.GetText(); }
 
+    // A language change refills the chip list (its first chip chosen), so the
+    // user chooses the language first, then the chip, then the page.
+    void ShowPage(int language, int chip, int pageButton) {
+        ChooseLanguage(language);
+        ChooseChip(chip);
+        ClickTab(pageButton);
+    }
+    // The same, then "生成程序".
+    void GenerateOn(int language, int chip, int pageButton) {
+        ShowPage(language, chip, pageButton);
+        ClickTab(kGenerate);
+    }
+    // "生成程序" on the page a chip shows first, after the language change.
+    void GenerateFor(int language, int chip) {
+        ChooseLanguage(language);
+        ChooseChip(chip);
+        ClickTab(kGenerate);
+    }
+
     // A page's controls, driven and read as the user does.
     static void Click(const Dialog& page, int id) { seams::Click(page.GetDlgItem(id)); }
     static void Type(const Dialog& page, int id, const std::wstring& text) {

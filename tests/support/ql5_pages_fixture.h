@@ -20,12 +20,7 @@ protected:
     }
     // A language change brings the chip list back to its first chip, so the
     // chip and the page are chosen again before "生成程序".
-    void Generate(int language) {
-        ChooseLanguage(language);
-        ChooseChip(m_chip);
-        ClickTab(m_pageButton);
-        ClickTab(kGenerate);
-    }
+    void Generate(int language) { GenerateOn(language, m_chip, m_pageButton); }
     void GenerateC() { Generate(1); }
     void GenerateAsm() { Generate(0); }
     // Types into an edit and moves the focus on, so its kill-focus runs.
