@@ -1,5 +1,6 @@
 #include "qt_controls.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -152,8 +153,61 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* parent) {
     return found->second(control, parent);
 }
 
+namespace {
+
+// Qt names a checkable button without automatic exclusivity a check box for
+// assistive tools; these buttons are radio buttons on the desktop and say so,
+// with their caption, their check and the press that clicks them.
+class RadioButtonAccessible : public QAccessibleWidget {
+public:
+    explicit RadioButtonAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            QString caption = Button()->text();
+            caption.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+            return caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = Button()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& name) override {
+        if (name == pressAction()) {
+            if (widget()->isEnabled()) Button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+QAccessibleInterface* RadioButtonAccessibleFactory(const QString&, QObject* object) {
+    // Asked while the button is still being built, so by its Qt class: every
+    // radio button of the program is one of ours.
+    if (auto* radio = qobject_cast<QRadioButton*>(object)) return new RadioButtonAccessible(radio);
+    return nullptr;
+}
+
+void InstallRadioButtonAccessible() {
+    static const bool installed = [] {
+        QAccessible::installFactory(RadioButtonAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace
+
 RadioButton::RadioButton(const QString& text, bool automatic, QWidget* parent)
-    : QRadioButton(text, parent), m_automatic(automatic) {
+    : QRadioButton((InstallRadioButtonAccessible(), text), parent), m_automatic(automatic) {
     setAutoExclusive(false);
     connect(this, &QAbstractButton::clicked, this, [this] { Notify(this, BN_CLICKED); });
 }

@@ -565,3 +565,26 @@ TEST(StaticText, NamesTheFieldThatFollowsIt) {
     EXPECT_EQ(name(403), QStringLiteral("频率时间："));
     EXPECT_EQ(name(404), QString());
 }
+
+// Assistive tools see a radio button as a radio button, by its caption and
+// check, and pressing it through them clicks it like the mouse.
+TEST_F(ControlsTest, RadioButtonsShowAsRadioButtonsToAssistiveTools) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(dialog.GetDlgItem(100).GetSafeHwnd());
+    QAccessibleInterface* b = QAccessible::queryAccessibleInterface(dialog.GetDlgItem(101).GetSafeHwnd());
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::RadioButton);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("A"));
+    EXPECT_TRUE(a->state().checkable);
+    EXPECT_FALSE(b->state().checked);
+    ASSERT_NE(b->actionInterface(), nullptr);
+    b->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(b->state().checked);
+    ASSERT_FALSE(dialog.events.empty());
+    EXPECT_EQ(dialog.events.back().code, BN_CLICKED);
+    EXPECT_EQ(dialog.events.back().id, 101);
+    // The automatic check box beside them stays a check box.
+    QAccessibleInterface* check = QAccessible::queryAccessibleInterface(dialog.GetDlgItem(105).GetSafeHwnd());
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->role(), QAccessible::CheckBox);
+}
