@@ -90,13 +90,13 @@ void PinRows::Input(int pin) {
     SetDirection(row, true);
 }
 
-void PinRows::High(int pin) {
-    const PinRow& row = Row(pin);
-    std::uint8_t& high = State(pin).high;
-    high = !high;
-    Check(row.high, high);
-    row.level.Set(high);
+void PinRows::ToggleMark(std::uint8_t& on, int button, const ImageBit& bit) const {
+    on = !on;
+    Check(button, on);
+    bit.Set(on);
 }
+
+void PinRows::High(int pin) { ToggleMark(State(pin).high, Row(pin).high, Row(pin).level); }
 
 void PinRows::TogglePull(std::uint8_t& on, int button, const ImageBit& bit, std::uint8_t& otherOn, int otherButton,
                          const ImageBit& otherBit) const {
@@ -122,13 +122,7 @@ void PinRows::PullDown(int pin) {
     TogglePull(state.pullDown, row.pullDown, row.down, state.pullUp, row.pullUp, row.up);
 }
 
-void PinRows::OpenDrain(int pin) {
-    const PinRow& row = Row(pin);
-    std::uint8_t& drain = State(pin).openDrain;
-    drain = !drain;
-    Check(row.openDrain, drain);
-    row.drain.Set(drain);
-}
+void PinRows::OpenDrain(int pin) { ToggleMark(State(pin).openDrain, Row(pin).openDrain, Row(pin).drain); }
 
 void PinRows::StartAsOutputs() {
     for (int pin = 0; pin < Count(); ++pin) {

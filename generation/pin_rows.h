@@ -91,6 +91,8 @@ private:
     void Check(int id, bool on) const;
     void Show(int id, bool shown) const;
     void SetPull(const ImageBit& bit, bool enabled) const { bit.Set(enabled == m_rules.pullEnabledIsOne); }
+    // Toggles a button's mark and the image bit that follows it (高, 开漏).
+    void ToggleMark(std::uint8_t& on, int button, const ImageBit& bit) const;
     // Toggles one pull of a pin; switching it on switches the other pull off
     // where the pin has a button for it.
     void TogglePull(std::uint8_t& on, int button, const ImageBit& bit, std::uint8_t& otherOn, int otherButton,
