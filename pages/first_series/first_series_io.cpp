@@ -139,7 +139,7 @@ void DIALOG3::OnGenerateAsm() {
     g_bIo3LangC = 0;
 }
 
-void DIALOG3::OnSaveAs() { SaveText(g_bIo3LangC ? L"IO_Init.c" : L"IO_Init.asm"); }
+void DIALOG3::OnSaveAs() { SaveByLanguage(g_bIo3LangC, L"IO_Init.c", L"IO_Init.asm"); }
 
 void DIALOG3::OnPinOutput(Io3Pin pin) {
     m_pins.Output(pin);
