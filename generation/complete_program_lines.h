@@ -5,7 +5,7 @@
 // input), so a program is a pure function of it. Each program is built twice
 // side by side: the edit text (CR LF line ends) and the file text (LF line
 // ends) that the download writes; a line may give the file text its own head
-// or tail, or be shown by the edit only.
+// or tail, be shown by the edit only, or be there only under a condition.
 
 #include <cstddef>
 #include <span>
@@ -96,6 +96,7 @@ struct ProgramLine {
     const wchar_t* fileHead = nullptr;     // the file text's own head, where it differs
     const wchar_t* fileTail = nullptr;     // the file text's own tail, where it differs
     bool editOnly = false;                 // a line the file does not hold
+    bool (*when)(const Images&) = nullptr; // the line is there only when this holds
 };
 
 // Builds both texts from the table (see CompleteProgramLines::Texts).
@@ -104,6 +105,7 @@ CompleteProgramText BuildCompleteProgram(std::span<const ProgramLine<Images>> li
                                          bool endsWithLineEnd) {
     CompleteProgramLines program;
     for (const ProgramLine<Images>& line : lines) {
+        if (line.when && !line.when(images)) continue;
         // Each value is converted right before its line, as every generator does.
         const std::wstring value = line.value.Text(images);
         const std::wstring edit = line.head + value + line.tail;

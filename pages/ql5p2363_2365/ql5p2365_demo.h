@@ -12,10 +12,13 @@
 
 extern std::wstring g_strDemo2365FileText;  // the last program with LF line ends
 
+// The register images the program prints, from the IO, AD, PWM and timer
+// pages: per timer its mode, PWM period, duty and start value.
 struct QL5P2365ProgramInput {
-    QL5P2365Ports ports;
-    QL5P2365AdImages ad;
-    int tcm[3], tom, tcpr[3], tcr[3], tcc[3];
+    int p0m, p0, p0ur, p0pd, p4m, p4, p4ur, p4pd, p5m, p5, p5ur, p5pd;
+    int adm, adr, vrefh, p4con;
+    int tcm0, tcm1, tcm2, tom;
+    int tcpr0, tcpr1, tcpr2, tcr0, tcr1, tcr2, tcc0, tcc1, tcc2;
 };
 QL5P2365ProgramInput Current2365ProgramInput();
 
