@@ -1,16 +1,25 @@
 #include "ql5p4724_program.h"
 
-#include <vector>
+#include "shared_state.h"
 
 namespace {
-using Line = ProgramLine<QL5P4724Images>;
+// The images and the chip the lines are for.
+struct Program : QL5P4724Images {
+    bool ql5p4738;
+};
+bool ForQL5P4724(const Program& program) { return !program.ql5p4738; }
+bool ForQL5P4738(const Program& program) { return program.ql5p4738; }
 
-// The tables hold the QL5P4724 lines; QL5P4738 differs in its include lines
-// and its RAM-clearing macro only.
+using Line = ProgramLine<Program>;
+
+// QL5P4738 differs in its include lines and its RAM-clearing macro only: its
+// own lines follow the QL5P4724 lines they stand for.
 // The file text's reload in the interrupt routine carries one tab more.
 const Line kCProgram[] = {
-    {L"\t\t#include\t\"QL5P4724.h\""},
-    {L"\t\t#include\t\"QV_4724Define.h\""},
+    {.head = L"\t\t#include\t\"QL5P4724.h\"", .when = &ForQL5P4724},
+    {.head = L"\t\t#include\t\"QL5P4738.h\"", .when = &ForQL5P4738},
+    {.head = L"\t\t#include\t\"QV_4724Define.h\"", .when = &ForQL5P4724},
+    {.head = L"\t\t#include\t\"QV_4738Define.h\"", .when = &ForQL5P4738},
     {L""},
     {L""},
     {L"void file_clrRam(void);"},
@@ -81,8 +90,11 @@ const Line kCProgram[] = {
 };
 
 const Line kAssemblerProgram[] = {
-    {L"\t\tinclude \"QL5P4724.ASH\""},
-    {L"\t\tinclude \"QV_Define.h\""},
+    // QL5P4738 separates "include" from the file name with a tab, QL5P4724 with a blank.
+    {.head = L"\t\tinclude \"QL5P4724.ASH\"", .when = &ForQL5P4724},
+    {.head = L"\t\tinclude\t\"QL5P4738.ASH\"", .when = &ForQL5P4738},
+    {.head = L"\t\tinclude \"QV_Define.h\"", .when = &ForQL5P4724},
+    {.head = L"\t\tinclude\t\"QV_Define.h\"", .when = &ForQL5P4738},
     {L""},
     {L""},
     {L"\t\torg\t\t0x00"},
@@ -150,7 +162,8 @@ const Line kAssemblerProgram[] = {
     {L"\t\tret"},
     {L"// 初始化程序 "},
     {L"file_start: "},
-    {L"    \tM4724CLRRAMBANK\t\t\t//上电复位,清RAM"},  // 70
+    {.head = L"    \tM4724CLRRAMBANK\t\t\t//上电复位,清RAM", .when = &ForQL5P4724},  // 70
+    {.head = L"    \tM4738CLRRAMBANK\t\t\t//上电复位,清RAM", .when = &ForQL5P4738},
     {L"     \tcall\t\tfile_init\t\t\t//控制寄存器初始化"},
     {L"     \tcall\t\tfile_pwmSet\t\t//其他初始化"},
     {L"\t\tei\t\t\t\t\t//开总中断  "},
@@ -161,34 +174,10 @@ const Line kAssemblerProgram[] = {
     {L"\t\tjmp\t\tmain\t\t\t//进入主函数  "},
 };
 
-// Lines (1-based) that QL5P4738 writes in its own words. Its assembler
-// includes separate "include" from the file name with a tab, QL5P4724's with
-// a blank.
-struct ChipLine {
-    int number;
-    const wchar_t* text;
-};
-const ChipLine kQL5P4738CLines[] = {
-    {1, L"\t\t#include\t\"QL5P4738.h\""},
-    {2, L"\t\t#include\t\"QV_4738Define.h\""},
-};
-const ChipLine kQL5P4738AssemblerLines[] = {
-    {1, L"\t\tinclude\t\"QL5P4738.ASH\""},
-    {2, L"\t\tinclude\t\"QV_Define.h\""},
-    {70, L"    \tM4738CLRRAMBANK\t\t\t//上电复位,清RAM"},
-};
-
-CompleteProgramText Build(std::span<const Line> table, std::span<const ChipLine> chipLines, bool ql5p4738,
-                          const QL5P4724Images& images, bool endsWithLineEnd) {
-    std::vector<Line> lines(table.begin(), table.end());
-    if (ql5p4738)
-        for (const ChipLine& chipLine : chipLines) lines[chipLine.number - 1] = Line{chipLine.text};
-    return BuildCompleteProgram<QL5P4724Images>(lines, images, endsWithLineEnd);
-}
 }  // namespace
 
 CompleteProgramText BuildQL5P4724Program(const QL5P4724ProgramInput& input) {
-    const bool ql5p4738 = input.chipIndex == kQL5P4738;
-    if (input.languageC) return Build(kCProgram, kQL5P4738CLines, ql5p4738, input.images, true);
-    return Build(kAssemblerProgram, kQL5P4738AssemblerLines, ql5p4738, input.images, false);
+    const Program program{input.images, input.chipIndex == kQL5P4738};
+    if (input.languageC) return BuildCompleteProgram<Program>(kCProgram, program, true);
+    return BuildCompleteProgram<Program>(kAssemblerProgram, program, false);
 }
