@@ -22,15 +22,18 @@ public:
     Edit GetTextEdit() const { return Edit(GetDlgItem(m_textEditId).GetSafeHwnd()); }
     std::wstring GetText() const { return GetDlgItemText(m_textEditId); }
 
-    // Called by the program-generation tab. A page without a generator or a
-    // save of a language leaves the call without effect.
-    virtual void OnGenerateC() {}
-    virtual void OnGenerateAsm() {}
+    // Called by the program-generation tab. A page that generates both
+    // languages in one way overrides Generate(languageC) instead; a page
+    // without a generator or a save of a language leaves the call without effect.
+    virtual void OnGenerateC() { Generate(true); }
+    virtual void OnGenerateAsm() { Generate(false); }
     virtual void OnSaveAs() {}
 
     bool OnInitDialog() override;
 
 protected:
+    virtual void Generate(bool /*languageC*/) {}
+
     // Replaces the whole text of the page's text edit.
     void SetText(const std::wstring& text) const { SetDlgItemText(m_textEditId, text); }
     void SetText(const GeneratedText& text) const { SetText(text.EditText()); }

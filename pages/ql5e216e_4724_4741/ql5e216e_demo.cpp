@@ -25,9 +25,6 @@ QL5E216EDEMO::QL5E216EDEMO() : ConfigurationPage(182, 1011) {
 // This page keeps the dialog's font in its edit until it first generates.
 bool QL5E216EDEMO::OnInitDialog() { return Dialog::OnInitDialog(); }
 
-void QL5E216EDEMO::OnGenerateC() { Generate(true); }
-void QL5E216EDEMO::OnGenerateAsm() { Generate(false); }
-
 void QL5E216EDEMO::Generate(bool languageC) {
     if (!m_fontProgram.IsCreated()) m_fontProgram.CreatePointFont(110, L"宋体");
     GetTextEdit().SetFont(m_fontProgram, true);

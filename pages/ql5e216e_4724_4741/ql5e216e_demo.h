@@ -19,15 +19,13 @@ class QL5E216EDEMO : public ConfigurationPage {
 public:
     QL5E216EDEMO();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
 protected:
     bool OnInitDialog() override;
 
 private:
-    void Generate(bool languageC);
+    void Generate(bool languageC) override;
 
     Font m_fontProgram;  // created by the first generation
 };

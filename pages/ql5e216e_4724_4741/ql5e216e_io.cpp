@@ -55,8 +55,5 @@ void QL5E216EIO::Generate(bool c) {
     g_b216EIoLanguage = c ? 1 : 0;
 }
 
-void QL5E216EIO::OnGenerateC() { Generate(true); }
-void QL5E216EIO::OnGenerateAsm() { Generate(false); }
-
 // The file names keep the spelling "QL5P216E" users' files already carry.
 void QL5E216EIO::OnSaveAs() { SaveByLanguage(g_b216EIoLanguage, L"QL5P216EIO_Init.c", L"QL5P216EIO_Init.asm"); }

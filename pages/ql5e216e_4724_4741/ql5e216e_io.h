@@ -24,10 +24,8 @@ class QL5E216EIO : public Ql5IoPage {
 public:
     QL5E216EIO();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
 private:
-    void Generate(bool c);
+    void Generate(bool c) override;
 };

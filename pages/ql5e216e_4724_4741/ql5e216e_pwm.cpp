@@ -76,8 +76,5 @@ void QL5E216EPWM::Generate(bool c) {
     g_b216EPwmLanguage = c ? 1 : 0;
 }
 
-void QL5E216EPWM::OnGenerateC() { Generate(true); }
-void QL5E216EPWM::OnGenerateAsm() { Generate(false); }
-
 // The file names keep the spelling "QL5P216E" users' files already carry.
 void QL5E216EPWM::OnSaveAs() { SaveByLanguage(g_b216EPwmLanguage, L"QL5P216EPWM_Init.c", L"QL5P216EPWM_Init.asm"); }

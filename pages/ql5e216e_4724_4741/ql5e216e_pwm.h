@@ -33,13 +33,11 @@ public:
     void OnPwm2() { OnToggle(1); }
     void OnPwm3() { OnToggle(2); }
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
 protected:
     void StorePeriod(int period) override;
 
 private:
-    void Generate(bool c);
+    void Generate(bool c) override;
 };

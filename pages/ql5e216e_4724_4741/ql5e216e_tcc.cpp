@@ -50,8 +50,5 @@ void QL5E216ETCC::Generate(bool c) {
     g_b216ETccLanguage = c ? 1 : 0;
 }
 
-void QL5E216ETCC::OnGenerateC() { Generate(true); }
-void QL5E216ETCC::OnGenerateAsm() { Generate(false); }
-
 // The file names keep the spelling "QL5P216E" users' files already carry.
 void QL5E216ETCC::OnSaveAs() { SaveByLanguage(g_b216ETccLanguage, L"QL5P216ETCC_Init.c", L"QL5P216ETCC_Init.asm"); }

@@ -21,13 +21,11 @@ class QL5E216ETCC : public Ql5TccPage {
 public:
     QL5E216ETCC();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
 protected:
     void StoreResult(const Prescaled& result) override;
 
 private:
-    void Generate(bool c);
+    void Generate(bool c) override;
 };

@@ -24,9 +24,6 @@ QL5P4724DEMO::QL5P4724DEMO() : ConfigurationPage(169, 1011) {
     On(BN_CLICKED, 1003, [this] { OnSaveAs(); });
 }
 
-void QL5P4724DEMO::OnGenerateC() { Generate(true); }
-void QL5P4724DEMO::OnGenerateAsm() { Generate(false); }
-
 void QL5P4724DEMO::Generate(bool languageC) {
     ShowProgram(BuildQL5P4724Program(CurrentQL5P4724ProgramInput(languageC)), g_strDemo4724FileText);
     g_bDemo4724LangC = languageC ? 1 : 0;

@@ -19,10 +19,8 @@ class QL5P4724DEMO : public ConfigurationPage {
 public:
     QL5P4724DEMO();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
 private:
-    void Generate(bool languageC);
+    void Generate(bool languageC) override;
 };

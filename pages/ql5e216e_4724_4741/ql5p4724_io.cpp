@@ -65,6 +65,4 @@ void QL5P4724IO::Generate(bool c) {
     g_b4724IoLanguage = c ? 1 : 0;
 }
 
-void QL5P4724IO::OnGenerateC() { Generate(true); }
-void QL5P4724IO::OnGenerateAsm() { Generate(false); }
 void QL5P4724IO::OnSaveAs() { SaveByLanguageForQl5p4724Chip(g_b4724IoLanguage, L"IO_Init"); }

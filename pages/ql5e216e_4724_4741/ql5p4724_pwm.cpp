@@ -62,6 +62,4 @@ void QL5P4724PWM::Generate(bool c) {
     g_b4724PwmLanguage = c ? 1 : 0;
 }
 
-void QL5P4724PWM::OnGenerateC() { Generate(true); }
-void QL5P4724PWM::OnGenerateAsm() { Generate(false); }
 void QL5P4724PWM::OnSaveAs() { SaveByLanguageForQl5p4724Chip(g_b4724PwmLanguage, L"PWM_Init"); }

@@ -30,13 +30,11 @@ public:
     void OnPwmEnable() { OnToggle(0); }
     void OnPwmComplementEnable() { OnToggle(1); }
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
 protected:
     bool OnInitDialog() override;
 
 private:
-    void Generate(bool c);
+    void Generate(bool c) override;
 };

@@ -46,6 +46,4 @@ void QL5P4724TCC::Generate(bool c) {
     g_b4724TccLanguage = c ? 1 : 0;
 }
 
-void QL5P4724TCC::OnGenerateC() { Generate(true); }
-void QL5P4724TCC::OnGenerateAsm() { Generate(false); }
 void QL5P4724TCC::OnSaveAs() { SaveByLanguageForQl5p4724Chip(g_b4724TccLanguage, L"TCC_Init"); }

@@ -25,10 +25,8 @@ class QL5P4724TCC : public Ql5TccPage {
 public:
     QL5P4724TCC();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
 private:
-    void Generate(bool c);
+    void Generate(bool c) override;
 };

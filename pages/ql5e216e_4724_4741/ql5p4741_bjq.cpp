@@ -175,6 +175,4 @@ void QL5P4741BJQ::Generate(bool c) {
     g_b4741BjqLanguage = c ? 1 : 0;
 }
 
-void QL5P4741BJQ::OnGenerateC() { Generate(true); }
-void QL5P4741BJQ::OnGenerateAsm() { Generate(false); }
 void QL5P4741BJQ::OnSaveAs() { SaveByLanguage(g_b4741BjqLanguage, L"QL5P4741BJQ_Init.c", L"QL5P4741BJQ_Init.asm"); }

@@ -47,8 +47,6 @@ class QL5P4741BJQ : public ConfigurationPage {
 public:
     QL5P4741BJQ();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
     void OnTrimBit5() { OnTrimBit(kBjqTrimBit5, 0x20); }
@@ -70,7 +68,7 @@ private:
     void UpdateTrim();
     int TrimIndex() const;
     int MarkedOf(const std::vector<int>& ids) const;
-    void Generate(bool c);
+    void Generate(bool c) override;
 
     ComboBox m_comboTrim;
 };

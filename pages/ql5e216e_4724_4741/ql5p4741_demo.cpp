@@ -22,9 +22,6 @@ QL5P4741DEMO::QL5P4741DEMO() : ConfigurationPage(188, 1011) {
     On(BN_CLICKED, 1003, [this] { OnSaveAs(); });
 }
 
-void QL5P4741DEMO::OnGenerateC() { Generate(true); }
-void QL5P4741DEMO::OnGenerateAsm() { Generate(false); }
-
 void QL5P4741DEMO::Generate(bool languageC) {
     ShowProgram(BuildQL5P4741Program(CurrentQL5P4741ProgramInput(languageC)), g_strDemo4741FileText);
     g_bDemo4741LangC = languageC ? 1 : 0;

@@ -18,10 +18,8 @@ class QL5P4741DEMO : public ConfigurationPage {
 public:
     QL5P4741DEMO();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
 private:
-    void Generate(bool languageC);
+    void Generate(bool languageC) override;
 };

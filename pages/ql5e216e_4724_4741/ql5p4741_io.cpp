@@ -55,6 +55,4 @@ void QL5P4741IO::Generate(bool c) {
     g_b4741IoLanguage = c ? 1 : 0;
 }
 
-void QL5P4741IO::OnGenerateC() { Generate(true); }
-void QL5P4741IO::OnGenerateAsm() { Generate(false); }
 void QL5P4741IO::OnSaveAs() { SaveByLanguage(g_b4741IoLanguage, L"QL5P4741IO_Init.c", L"QL5P4741IO_Init.asm"); }

@@ -23,10 +23,8 @@ class QL5P4741IO : public Ql5IoPage {
 public:
     QL5P4741IO();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
 private:
-    void Generate(bool c);
+    void Generate(bool c) override;
 };

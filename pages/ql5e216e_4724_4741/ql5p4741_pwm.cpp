@@ -56,6 +56,4 @@ void QL5P4741PWM::Generate(bool c) {
     g_b4741PwmLanguage = c ? 1 : 0;
 }
 
-void QL5P4741PWM::OnGenerateC() { Generate(true); }
-void QL5P4741PWM::OnGenerateAsm() { Generate(false); }
 void QL5P4741PWM::OnSaveAs() { SaveByLanguage(g_b4741PwmLanguage, L"QL5P4741PWM_Init.c", L"QL5P4741PWM_Init.asm"); }

@@ -48,6 +48,4 @@ void QL5P4741TCC::Generate(bool c) {
     g_b4741TccLanguage = c ? 1 : 0;
 }
 
-void QL5P4741TCC::OnGenerateC() { Generate(true); }
-void QL5P4741TCC::OnGenerateAsm() { Generate(false); }
 void QL5P4741TCC::OnSaveAs() { SaveByLanguage(g_b4741TccLanguage, L"QL5P4741TCC_Init.c", L"QL5P4741TCC_Init.asm"); }

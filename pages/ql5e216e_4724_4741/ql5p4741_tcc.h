@@ -21,10 +21,8 @@ class QL5P4741TCC : public Ql5TccPage {
 public:
     QL5P4741TCC();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
 private:
-    void Generate(bool c);
+    void Generate(bool c) override;
 };

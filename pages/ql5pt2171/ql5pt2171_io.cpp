@@ -57,6 +57,4 @@ void QL5PT2171IO::Generate(bool c) {
     g_b2171IoLanguage = c ? 1 : 0;
 }
 
-void QL5PT2171IO::OnGenerateC() { Generate(true); }
-void QL5PT2171IO::OnGenerateAsm() { Generate(false); }
 void QL5PT2171IO::OnSaveAs() { SaveByLanguage(g_b2171IoLanguage, L"QL5PT2171IO_Init.c", L"QL5PT2171IO_Init.asm"); }

@@ -25,10 +25,8 @@ class QL5PT2171IO : public Ql5IoPage {
 public:
     QL5PT2171IO();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
 private:
-    void Generate(bool c);
+    void Generate(bool c) override;
 };

@@ -139,8 +139,6 @@ void QL5PT2171PWM::Generate(bool c) {
     g_b2171PwmLanguage = c ? 1 : 0;
 }
 
-void QL5PT2171PWM::OnGenerateC() { Generate(true); }
-void QL5PT2171PWM::OnGenerateAsm() { Generate(false); }
 void QL5PT2171PWM::OnSaveAs() {
     SaveByLanguage(g_b2171PwmLanguage, L"QL5PT2171PWM_Init.c", L"QL5PT2171PWM_Init.asm");
 }

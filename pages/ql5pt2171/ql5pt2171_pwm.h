@@ -24,8 +24,6 @@ class QL5PT2171PWM : public ConfigurationPage {
 public:
     QL5PT2171PWM();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
     void OnPwm3();
@@ -41,7 +39,7 @@ protected:
 private:
     void Toggle(std::uint8_t& state, int buttonId, int bit, std::uint8_t otherA, std::uint8_t otherB);
     void Calculate(int sourceId, int otherId);
-    void Generate(bool c);
+    void Generate(bool c) override;
 
     ComboBox m_comboClock;
     ComboBox m_comboDivider;

@@ -87,8 +87,6 @@ void QL5PT2171TCC::Generate(bool c) {
     g_b2171TccLanguage = c ? 1 : 0;
 }
 
-void QL5PT2171TCC::OnGenerateC() { Generate(true); }
-void QL5PT2171TCC::OnGenerateAsm() { Generate(false); }
 void QL5PT2171TCC::OnSaveAs() {
     SaveByLanguage(g_b2171TccLanguage, L"QL5PT2171TCC_Init.c", L"QL5PT2171TCC_Init.asm");
 }

@@ -17,8 +17,6 @@ class QL5PT2171TCC : public ConfigurationPage {
 public:
     QL5PT2171TCC();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
     void OnKillFocusTime();
@@ -28,7 +26,7 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
 
 private:
-    void Generate(bool c);
+    void Generate(bool c) override;
 
     ComboBox m_comboClock;
     ComboBox m_comboDivider;

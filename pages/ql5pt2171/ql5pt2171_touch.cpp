@@ -136,9 +136,6 @@ TouchSettings QL5PT2171TOUCH::ReadSettings() const {
     return settings;
 }
 
-void QL5PT2171TOUCH::OnGenerateC() { Generate(true); }
-void QL5PT2171TOUCH::OnGenerateAsm() { Generate(false); }
-
 void QL5PT2171TOUCH::Generate(bool c) {
     const TouchSettings settings = ReadSettings();
     const GeneratedText text = c ? TouchConfigHeader(settings) : TouchConfigInclude(settings);

@@ -27,8 +27,6 @@ class QL5PT2171TOUCH : public ConfigurationPage {
 public:
     QL5PT2171TOUCH();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
     void OnRestoreDefaults();
@@ -45,7 +43,7 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
 
 private:
-    void Generate(bool c);
+    void Generate(bool c) override;
     void ShowSettings(const TouchSettings& settings);
 
     Edit m_editText;
