@@ -185,6 +185,8 @@ const Line kAssemblerProgram[] = {
     {L"\t\tmov\t\tINTF1,a "},
     {L"\t\tjmp\t\tfile_Interrupt_ret"},
     {L"file_Interrupt_ret:"},
+    // The masks that keep the flags in use are immediates ("@"); without it the
+    // loads would copy registers 0x01 and 0x07 into the flag registers.
     {L"\t\tmov\t\ta,@0x01\t\t\t;清掉没用到的中断标志位"},
     {L"\t\tmov\t\tintf0,a"},
     {L"\t\tmov\t\ta,@0x07"},

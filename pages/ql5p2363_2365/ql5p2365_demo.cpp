@@ -37,6 +37,7 @@ bool PwmOn(const In& in) {
 
 const Line kProgram[] = {
     {L"\t\tinclude\tQL5P2365.ash"},
+    // Data section, vectors and the interrupt dispatcher.
     {L".data"},
     {L"\t\tBUFF1\tds\t1"},
     {L"\t\tBUFF2\tds\t1"},
@@ -83,6 +84,7 @@ const Line kProgram[] = {
     {L"\tBCLR\tFP00IRQ\t\t//清外部中断0中断标志"},
     {L""},
     {L"\tJMP\tfile_InterruptRet"},
+    // Timer interrupt routines: a running timer reloads its counter.
     {L"file_IntrruptTC0:"},
     {L"\tbclr\tFTC0IRQ\t\t//清tc0中断标志"},
     {L""},
@@ -104,6 +106,7 @@ const Line kProgram[] = {
     {.head = L"\tMOV\tTC2C,A\t\t//TC2初始值", .when = &TimerOn<2>},
     {L""},
     {L"\tJMP\tfile_InterruptRet"},
+    // Interrupt return, RAM clear and start-up.
     {L"file_InterruptRet:"},
     {L"\tPOP"},
     {L"\tRETI"},
@@ -129,6 +132,7 @@ const Line kProgram[] = {
     {L"\tMOV\tA,#5AH"},
     {L"\tMOV\tWDTR,A"},
     {L""},
+    // Ports.
     {L"IO_init:"},
     {L""},
     {L"\tMOV\tA,#", &In::p0m, L"H"},
@@ -156,6 +160,7 @@ const Line kProgram[] = {
     {L"\tMOV\tA,#", &In::p5pd, L"H"},
     {L"\tMOV\tP5PD,A\t\t//P5下拉寄存器，1：使能；0：禁止"},
     {L"\tRET"},
+    // PWM: each output that is on.
     {L"PWM_init:"},
     {L""},
     {L"\tMOV\tA,#", &In::tom, L"H"},
@@ -182,6 +187,7 @@ const Line kProgram[] = {
     {.head = L"\tMOV\tTC2M,A\t\t//使能PWM", .when = &PwmOn<2>},
     {.head = L"\tBSET\tFTC2ENB\t//使能tc2定时器", .when = &PwmOn<2>},
     {L"\tRET"},
+    // Timers: each one that runs.
     {L"TCC_init:"},
     {.head = L"\tMOV\tA,#", .value = &In::tcc0, .tail = L"H", .when = &TimerOn<0>},
     {.head = L"\tMOV\tTC0C,A\t\t//TC0初始值", .when = &TimerOn<0>},
@@ -206,6 +212,7 @@ const Line kProgram[] = {
     {.head = L"\tBSET\tFTC2IEN\t\t//使能TC2中断控制", .when = &TimerOn<2>},
     {L"\tBSET\tFGIE\t\t//使能中断"},
     {L"\tRET"},
+    // Converter.
     {L"AD_init:"},
     {L""},
     {L"\tMOV\tA,#", &In::adm, L"H"},
@@ -218,6 +225,7 @@ const Line kProgram[] = {
     {L"\tMOV\tP4CON,A\t\t//设置AD模拟输入口"},
     {L"\tB0BSET\tFADENB\t\t//使能ADC模块"},
     {L"\tRET"},
+    // Start, main loop and the AD read.
     {L"file_start:"},
     {L"\tMOV\tA,#7FH"},
     {L"\tMOV\tSTKP,A\t\t//清狗"},
