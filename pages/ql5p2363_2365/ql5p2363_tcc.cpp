@@ -2,6 +2,7 @@
 
 #include "calculator.h"
 #include "combo_lists.h"
+#include "pin_rows.h"
 #include "program_state.h"
 #include "register_rows.h"
 #include "shared_state.h"
@@ -77,8 +78,7 @@ void QL5P2363TCC::OnToggleTc(int n) {
     on = !on;
     CheckDlgButton(1012 + n, on ? BST_CHECKED : BST_UNCHECKED);
     if (n == 0) return;  // TC0 has no switch bit
-    int& control = n == 1 ? g_n2363Tc1con : g_n2363Tc2con;
-    control = on ? (control | 0x80) : (control & ~0x80);
+    ImageBit{n == 1 ? &g_n2363Tc1con : &g_n2363Tc2con, 0x80}.Set(on);
 }
 
 std::optional<int> QL5P2363TCC::CalculateTc0() {
