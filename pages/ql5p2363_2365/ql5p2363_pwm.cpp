@@ -42,8 +42,6 @@ const PinCheckbox kCheckboxes[k2363PwmPinCount] = {
     {{&g_n2363Tc2con, 0x40}, {&g_n2363Pwmis, 0x80}, 1},  // IPWM4/P62
 };
 
-const wchar_t* const kNoPrescaler = L"无法获取";
-
 }  // namespace
 
 QL5P2363PwmImages Current2363PwmImages() {
@@ -161,8 +159,8 @@ void QL5P2363PWM::OnConfirm() {
     auto read = [this](int id) { return WToI(GetDlgItemText(id)); };
     const PrescalersRefused refused = Split2363PwmFields(
         {read(1084), read(1092), read(1094), read(1095), read(1096), read(1097), read(1098), read(1099)});
-    if (refused.tc1) SetDlgItemText(1092, kNoPrescaler);
-    if (refused.tc2) SetDlgItemText(1097, kNoPrescaler);
+    if (refused.tc1) SetDlgItemText(1092, k2363NoPrescaler);
+    if (refused.tc2) SetDlgItemText(1097, k2363NoPrescaler);
 }
 
 void QL5P2363PWM::OnGenerateC() {

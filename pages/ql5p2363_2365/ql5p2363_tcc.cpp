@@ -15,10 +15,6 @@ PROGRAM_STATE(g_b2363Tc1On);
 PROGRAM_STATE(g_b2363Tc2On);
 PROGRAM_STATE(g_b2363TccLangC);
 
-namespace {
-const wchar_t* const kNoPrescaler = L"无法获取";
-}
-
 QL5P2363TccImages Current2363TccImages() {
     return {g_n2363Tc0con, g_n2363Tc0c, g_n2363Tc1con, g_n2363Tc1ch,
             g_n2363Tc1cl,  g_n2363Tc2con, g_n2363Tc2ch, g_n2363Tc2cl};
@@ -109,9 +105,9 @@ void QL5P2363TCC::OnKillFocusTc12Time() {
 
 void QL5P2363TCC::OnConfirm() {
     Split2363TenBits(WToI(GetDlgItemText(1092)), g_n2363Tc1cl, g_n2363Tc1ch, 0);
-    if (!Set2363Prescaler(g_n2363Tc1con, WToI(GetDlgItemText(1094)), true)) SetDlgItemText(1094, kNoPrescaler);
+    if (!Set2363Prescaler(g_n2363Tc1con, WToI(GetDlgItemText(1094)), true)) SetDlgItemText(1094, k2363NoPrescaler);
     Split2363TenBits(WToI(GetDlgItemText(1095)), g_n2363Tc2cl, g_n2363Tc2ch, 0);
-    if (!Set2363Prescaler(g_n2363Tc2con, WToI(GetDlgItemText(1096)), true)) SetDlgItemText(1096, kNoPrescaler);
+    if (!Set2363Prescaler(g_n2363Tc2con, WToI(GetDlgItemText(1096)), true)) SetDlgItemText(1096, k2363NoPrescaler);
     CalculateTc0();
 }
 
