@@ -88,8 +88,7 @@ const std::array<std::array<const wchar_t*, kExampleSlotCount>, kExampleChipCoun
 }};
 
 std::optional<std::wstring> ExampleFileEntry(int language, int chip, int slot) {
-    const int chipCount = language == kExampleLanguageAsm ? kExampleChipCountAsm : kExampleChipCountC;
-    if (chip < 0 || chip >= chipCount || slot < 1 || slot > kExampleSlotCount) return std::nullopt;
+    if (chip < 0 || chip >= ExampleChipCount(language) || slot < 1 || slot > kExampleSlotCount) return std::nullopt;
     const ExampleChip& entry = kExampleChips[chip];
     const ExampleTopic& topic = entry.slots[slot - 1];
     const ExampleSource& source = language == kExampleLanguageAsm ? topic.assembler : topic.c;

@@ -17,6 +17,11 @@ inline constexpr int kExampleChipCountAsm = 13;
 inline constexpr int kExampleChipCountC = 11;  // the first eleven of the list
 inline constexpr int kExampleSlotCount = 7;
 
+// The chips the tab's list holds for a language.
+constexpr int ExampleChipCount(int language) {
+    return language == kExampleLanguageAsm ? kExampleChipCountAsm : kExampleChipCountC;
+}
+
 extern const std::array<const wchar_t*, kExampleChipCountAsm> kExampleChipNames;
 
 // Per chip, the caption of each slot's button; null where the button is hidden.

@@ -56,8 +56,7 @@ bool DIALOG10::OnInitDialog() {
 
 void DIALOG10::FillChipList(int language) {
     m_comboChip.ResetContent();
-    const int count = language == kExampleLanguageAsm ? kExampleChipCountAsm : kExampleChipCountC;
-    for (int chip = 0; chip < count; ++chip) m_comboChip.AddString(kExampleChipNames[chip]);
+    for (int chip = 0; chip < ExampleChipCount(language); ++chip) m_comboChip.AddString(kExampleChipNames[chip]);
     m_comboChip.SetCurSel(0);
 }
 
