@@ -99,16 +99,16 @@ protected:
         if (tab.m_comboLanguage.GetCurSel() != language) seams::ChooseComboItem(tab.m_comboLanguage, language);
         seams::ChooseComboItem(tab.m_comboChip, chip);
     }
-    void ClickSlot(int slot) {
-        static constexpr int kIds[] = {1000, 1001, 1003, 1004, 1006, 1007, 1008};
-        seams::Click(tab.GetDlgItem(kIds[slot - 1]));
-    }
+    // The topic buttons by slot, left to right.
+    static constexpr int kSlotIds[] = {1000, 1001, 1003, 1004, 1006, 1007, 1008};
+
+    void ClickSlot(int slot) { seams::Click(tab.GetDlgItem(kSlotIds[slot - 1])); }
     std::wstring Shown() const { return tab.m_editExample.GetWindowText(); }
 
     // The topic buttons as the user sees them: captions, "-" for a hidden one.
     std::wstring Buttons() const {
         std::wstring row;
-        for (int id : {1000, 1001, 1003, 1004, 1006, 1007, 1008}) {
+        for (int id : kSlotIds) {
             const Wnd button = tab.GetDlgItem(id);
             row += (row.empty() ? L"" : L"|") + (button.HasVisibleStyle() ? button.GetWindowText() : L"-");
         }
