@@ -83,6 +83,14 @@ ReloadResult SearchReload(double ticks) {
     return result;
 }
 
+std::wstring ReloadFieldText(int reload, bool inexact) {
+    std::wstring field = Format(L"%d ( 0X%X )  ", reload, reload);
+    if (inexact) field += L"    较接近值";
+    return field;
+}
+
+std::wstring TccPrescaleHex(int exponent) { return Format(L"%X", exponent - 1); }
+
 std::optional<Prescaled> SearchQl5p2365Reload(int count) {
     for (int prescaler = 2; prescaler <= 9999999; prescaler *= 2) {
         const int value = 256 - count / prescaler;

@@ -124,6 +124,11 @@ struct ReloadResult {
     bool inexact;                // y has a fractional part greater than 0
 };
 ReloadResult SearchReload(double ticks);
+// The reload field of the TCC calculators: "<reload> ( 0X<hex> )  ", followed
+// by "    较接近值" when the reload is inexact.
+std::wstring ReloadFieldText(int reload, bool inexact);
+// The TCC prescale text of a reload search: exponent - 1 in hex ("0" for prescaler 2).
+std::wstring TccPrescaleHex(int exponent);
 
 // The QL5P2365 timer page's search: prescaler from 2 upward until
 // 0 <= 256 - count / prescaler <= 256 (integer division). None when no

@@ -22,8 +22,6 @@ enum : int {
     kSaveButton = 1008,
 };
 const wchar_t* const kHead = L"//请输入和计算值，否则程序为默认值";
-
-std::wstring PrescaleHex(int code) { return Format(L"%X", code - 1); }
 }  // namespace
 
 void FillFirstSeriesClockCombos(const ComboBox& clock, const ComboBox& divider) {
@@ -42,8 +40,7 @@ TccCalculation CalculateTcc(int timeUs, int clockIndex, int dividerIndex) {
     result.code = found.exponent;
     result.reload = *found.reload;
     result.approximate = found.inexact;
-    result.reloadText = Format(L"%d ( 0X%X )  ", result.reload, result.reload);
-    if (result.approximate) result.reloadText += L"    较接近值";
+    result.reloadText = ReloadFieldText(result.reload, result.approximate);
     return result;
 }
 
@@ -94,7 +91,7 @@ bool DIALOG4::OnInitDialog() {
     m_clockCombo.SetCurSel(g_nClockIndex);
     m_dividerCombo.SetCurSel(g_nDividerIndex);
     m_timeEdit.SetWindowText(L"100");
-    g_strTccPrescaleHex = PrescaleHex(g_nTccPrescaleCode);
+    g_strTccPrescaleHex = TccPrescaleHex(g_nTccPrescaleCode);
     SetText(TccCText(std::wstring(L"//当前为默认初始化程序\r\n") + kHead + L"\r\nvoid TCC_Init(){",
                      g_strTccPrescaleHex, g_strTccValueHex));
     g_bTccLangC = 1;
@@ -118,19 +115,19 @@ void DIALOG4::OnCalcTcc() {
     g_strTccValueHex = Format(L"%X", result.reload);
     // The two TCC texts stay a pair: a program generated now carries the
     // prescaler that belongs to this reload value.
-    g_strTccPrescaleHex = PrescaleHex(result.code);
+    g_strTccPrescaleHex = TccPrescaleHex(result.code);
     m_reloadEdit.SetWindowText(result.reloadText);
     SetDlgItemText(kPrescalerEdit, Format(L"%d", result.prescaler));
 }
 
 void DIALOG4::OnGenerateC() {
-    g_strTccPrescaleHex = PrescaleHex(g_nTccPrescaleCode);
+    g_strTccPrescaleHex = TccPrescaleHex(g_nTccPrescaleCode);
     SetText(TccCText(std::wstring(kHead) + L"\r\nvoid TCC_Init(){", g_strTccPrescaleHex, g_strTccValueHex));
     g_bTccLangC = 1;
 }
 
 void DIALOG4::OnGenerateAsm() {
-    g_strTccPrescaleHex = PrescaleHex(g_nTccPrescaleCode);
+    g_strTccPrescaleHex = TccPrescaleHex(g_nTccPrescaleCode);
     SetText(TccAsmText(g_strTccPrescaleHex, g_strTccValueHex));
     g_bTccLangC = 0;
 }

@@ -74,11 +74,9 @@ void QL5PT2171TCC::OnKillFocusTime() {
         return;
     }
     if (!result.reload) return;  // beyond any field: the results stay as they were
-    g_strTccPrescaleHex = Format(L"%X", result.exponent - 1);
+    g_strTccPrescaleHex = TccPrescaleHex(result.exponent);
     g_strTccValueHex = Format(L"%X", *result.reload);
-    std::wstring field = Format(L"%d", *result.reload) + L" ( 0X" + g_strTccValueHex + L" )  ";
-    if (result.inexact) field += L"    较接近值";
-    m_editValue.SetWindowText(field);
+    m_editValue.SetWindowText(ReloadFieldText(*result.reload, result.inexact));
     SetDlgItemText(kPrescalerField, Format(L"%d", result.prescaler));
 }
 

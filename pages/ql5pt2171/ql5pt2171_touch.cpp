@@ -143,7 +143,7 @@ void QL5PT2171TOUCH::Generate(bool c) {
     g_bTouchLangC = c ? 1 : 0;
     g_strTouchCfgFileText = text.FileText();
     // A file that cannot be written is reported once, like a failed save.
-    WriteTemplateFolderFile(*this, c ? kTouchConfigHeaderFolder : kTouchConfigIncludeFolder,
+    WriteTemplateFolderFile(*this, ProgramTemplateFolder(L"QL5PT2171", c),
                             c ? kTouchConfigHeaderName : kTouchConfigIncludeName, g_strTouchCfgFileText);
 }
 

@@ -61,8 +61,7 @@ GeneratedText TouchConfigHeader(const TouchSettings& settings);
 // The assembler include: 120 lines, each with its line end.
 GeneratedText TouchConfigInclude(const TouchSettings& settings);
 
-// Where each form is written, relative to the working folder.
-inline const wchar_t* const kTouchConfigHeaderFolder = L".\\程序生成\\QL5PT2171_C";
+// The name each form is written under, in the chip's C or assembler template
+// folder (ProgramTemplateFolder(L"QL5PT2171", ...)).
 inline const wchar_t* const kTouchConfigHeaderName = L"PT2170_TOUCH_LIB_CFG.H";
-inline const wchar_t* const kTouchConfigIncludeFolder = L".\\程序生成\\QL5PT2171_ASM";
 inline const wchar_t* const kTouchConfigIncludeName = L"PT2170_TOUCH_LIB_CFG.ASH";
