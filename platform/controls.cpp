@@ -55,15 +55,7 @@ int ComboBox::InsertString(int index, const std::wstring& text) const {
 int ComboBox::DeleteString(int index) const {
     auto* combo = AsCombo(m_hWnd);
     if (!combo || index < 0 || index >= combo->count()) return -1;
-    const int selected = combo->CurSel();
-    const QString shown = combo->currentText();
-    combo->removeItem(index);
-    // Deleting the selected item leaves no selection (Qt would select a
-    // neighbour); the edit field keeps its text.
-    if (selected == index) {
-        combo->SetCurSel(-1);
-        if (combo->isEditable()) combo->setEditText(shown);
-    }
+    combo->RemoveItem(index);
     return combo->count();
 }
 

@@ -94,11 +94,6 @@ const std::set<std::string>& CommonEffective() {
     return tokens;
 }
 
-const std::set<std::string>& CommonWithoutEffect() {
-    static const std::set<std::string> tokens{};
-    return tokens;
-}
-
 void CheckTokens(const std::string& cls, const std::vector<std::string>& tokens) {
     const auto& table = TokenTable();
     if (table.find(cls) == table.end()) throw std::runtime_error("unknown control class: " + cls);
@@ -124,17 +119,14 @@ StyleTokenUse StyleTokenUseOf(const std::string& cls, const std::string& token) 
     const bool control = cls != "dialog";
     if (found->second.effective.count(token) || (control && CommonEffective().count(token)))
         return StyleTokenUse::Effective;
-    if (found->second.withoutEffect.count(token) || (control && CommonWithoutEffect().count(token)))
-        return StyleTokenUse::WithoutEffect;
+    if (found->second.withoutEffect.count(token)) return StyleTokenUse::WithoutEffect;
     return StyleTokenUse::Unknown;
 }
 
 std::vector<std::string> StyleTokensWithoutEffect(const std::string& cls) {
-    std::set<std::string> tokens;
     const auto found = TokenTable().find(cls);
     if (found == TokenTable().end()) return {};
-    tokens = found->second.withoutEffect;
-    if (cls != "dialog") tokens.insert(CommonWithoutEffect().begin(), CommonWithoutEffect().end());
+    const std::set<std::string>& tokens = found->second.withoutEffect;
     return {tokens.begin(), tokens.end()};
 }
 

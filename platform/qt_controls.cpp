@@ -305,11 +305,20 @@ int Combo::AddItem(const QString& text) {
     const int selected = CurSel();
     insertItem(index, text);
     // Qt selects the first item put into an empty box; Windows selects nothing.
-    if (selected < 0) {
-        setCurrentIndex(-1);
-        if (isEditable()) setEditText(shown);
-    }
+    if (selected < 0) ClearSelection(shown);
     return index;
+}
+
+void Combo::RemoveItem(int index) {
+    const int selected = CurSel();
+    const QString shown = currentText();
+    removeItem(index);
+    if (selected == index) ClearSelection(shown);
+}
+
+void Combo::ClearSelection(const QString& shown) {
+    setCurrentIndex(-1);
+    if (isEditable()) setEditText(shown);
 }
 
 void Combo::SetCurSel(int index) {

@@ -122,11 +122,17 @@ class Combo : public QComboBox {
 public:
     Combo(bool editable, bool sorted, QWidget* parent);
     int AddItem(const QString& text);
+    // Removing the selected item leaves no selection (Qt would select a
+    // neighbour); the edit field keeps its text.
+    void RemoveItem(int index);
     int CurSel() const { return m_typed ? -1 : currentIndex(); }
     void SetCurSel(int index);
     bool IsSorted() const { return m_sorted; }
 
 private:
+    // No item selected, and the edit field showing this text.
+    void ClearSelection(const QString& shown);
+
     bool m_sorted;
     bool m_typed = false;
 };

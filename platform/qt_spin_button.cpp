@@ -35,20 +35,23 @@ int UpDown::Pos() const {
         const int typed = edit->text().trimmed().toInt(&isNumber);
         if (isNumber) position = typed;
     }
-    return std::clamp(position, std::min(m_lower, m_upper), std::max(m_lower, m_upper));
+    return Clamped(position);
 }
 
 void UpDown::SetPos(int position) {
-    m_position = std::clamp(position, std::min(m_lower, m_upper), std::max(m_lower, m_upper));
+    m_position = Clamped(position);
     // A plain decimal number, without group separators.
     if (auto* edit = qobject_cast<QLineEdit*>(m_buddy.data())) edit->setText(QString::number(m_position));
+}
+
+int UpDown::Clamped(int position) const {
+    return std::clamp(position, std::min(m_lower, m_upper), std::max(m_lower, m_upper));
 }
 
 void UpDown::Step(bool up) {
     const int current = Pos();
     const int direction = m_upper >= m_lower ? 1 : -1;
-    const int next = std::clamp(current + (up ? direction : -direction), std::min(m_lower, m_upper),
-                                std::max(m_lower, m_upper));
+    const int next = Clamped(current + (up ? direction : -direction));
     if (next != current) SetPos(next);  // at an end of the range nothing changes
 }
 

@@ -34,6 +34,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Within the range, whichever way round it was given.
+    int Clamped(int position) const;
+
     QPointer<QWidget> m_buddy;
     QToolButton* m_up;
     QToolButton* m_down;

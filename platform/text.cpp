@@ -244,7 +244,6 @@ std::wstring FormatV(const wchar_t* format, va_list args) {
             if (!conversion) return out;
             break;
         }
-        if (!conversion) break;
     }
     return out;
 }
