@@ -2,29 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "dialog_template.h"
 #include "shell.h"
+#include "temp_folder.h"
 #include "test_seams.h"
 #include "text.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-fs::path TempDir() {
-    fs::path dir = fs::temp_directory_path() / ("velmora-platform-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    return dir;
-}
-
-}  // namespace
 
 TEST(WToI, ReadsNumbersTheWayTheRuntimeDoes) {
     const struct {
@@ -68,31 +53,31 @@ TEST(Cp936, EncodesAndDecodesTheChineseCodePage) {
 }
 
 TEST(Cp936, WritesFilesWithExactLineEndsAndTruncates) {
-    const fs::path file = TempDir() / "out.txt";
+    const TempFolder folder;
+    const fs::path file = folder.Path() / "out.txt";
     ASSERT_TRUE(WriteCp936File(file, std::wstring(100, L'x'), LineEnds::AsIs));
     ASSERT_TRUE(WriteCp936File(file, L"//注释\r\nA = 1;", LineEnds::AsIs));
-    EXPECT_EQ(ReadBytes(file), "//\xD7\xA2\xCA\xCD\r\nA = 1;");
+    EXPECT_EQ(ReadFileBytes(file), "//\xD7\xA2\xCA\xCD\r\nA = 1;");
     ASSERT_TRUE(WriteCp936File(file, L"a\nb\n", LineEnds::LfToCrLf));
-    EXPECT_EQ(ReadBytes(file), "a\r\nb\r\n");
+    EXPECT_EQ(ReadFileBytes(file), "a\r\nb\r\n");
     EXPECT_EQ(ReadCp936File(file).value(), L"a\r\nb\r\n");
 
     std::wstring reason;
-    EXPECT_FALSE(WriteCp936File(TempDir() / "missing" / "x.txt", L"x", LineEnds::AsIs, &reason));
+    EXPECT_FALSE(WriteCp936File(folder.Path() / "missing" / "x.txt", L"x", LineEnds::AsIs, &reason));
     EXPECT_FALSE(reason.empty());
-    EXPECT_FALSE(ReadCp936File(TempDir() / "missing" / "x.txt").has_value());
-    fs::remove_all(TempDir());
+    EXPECT_FALSE(ReadCp936File(folder.Path() / "missing" / "x.txt").has_value());
 }
 
 TEST(Cp936, ReadsWholeFilesAndNothingFromAFolder) {
-    const fs::path file = TempDir() / "long.txt";
+    const TempFolder temp;
+    const fs::path file = temp.Path() / "long.txt";
     const std::wstring text = std::wstring(5000, L'中') + L"\r\nend";
     ASSERT_TRUE(WriteCp936File(file, text, LineEnds::AsIs));
     EXPECT_EQ(ReadCp936File(file).value(), text);
     // A folder opens but cannot be read: no text, and no exception.
-    const fs::path folder = TempDir() / "folder.txt";
+    const fs::path folder = temp.Path() / "folder.txt";
     fs::create_directories(folder);
     EXPECT_FALSE(ReadCp936File(folder).has_value());
-    fs::remove_all(TempDir());
 }
 
 TEST(Paths, WindowsStylePathsBecomeRelativeSlashPaths) {
@@ -170,7 +155,7 @@ TEST(DialogTemplate, EveryProgramTemplateParses) {
         ++files;
         SCOPED_TRACE(entry.path().filename().string());
         try {
-            const DialogTemplate tpl = ParseDialogTemplate(ReadBytes(entry.path()));
+            const DialogTemplate tpl = ParseDialogTemplate(ReadFileBytes(entry.path()));
             EXPECT_EQ(std::to_string(tpl.id), entry.path().stem().string());
         } catch (const std::runtime_error& error) {
             ADD_FAILURE() << error.what();
@@ -188,27 +173,27 @@ TEST(DialogUnits, UseWindowsBaseUnitsOfTheTemplateFont) {
 }
 
 TEST(CopyFolder, CopiesLikeTheShellFolderCopy) {
-    const fs::path root = TempDir();
+    const TempFolder temp;
+    const fs::path& root = temp.Path();
     fs::create_directories(root / "src" / "sub");
     std::ofstream(root / "src" / "a.txt") << "a";
     std::ofstream(root / "src" / "sub" / "b.txt") << "b";
 
     // Into a path that does not exist: the copy is created there.
     ASSERT_TRUE(CopyFolder(root / "src", root / "new"));
-    EXPECT_EQ(ReadBytes(root / "new" / "sub" / "b.txt"), "b");
+    EXPECT_EQ(ReadFileBytes(root / "new" / "sub" / "b.txt"), "b");
     // Into an existing folder: the copied folder goes inside it.
     fs::create_directories(root / "existing");
     ASSERT_TRUE(CopyFolder(root / "src", root / "existing"));
-    EXPECT_EQ(ReadBytes(root / "existing" / "src" / "a.txt"), "a");
+    EXPECT_EQ(ReadFileBytes(root / "existing" / "src" / "a.txt"), "a");
     // Again over the same copy: files are replaced.
     std::ofstream(root / "src" / "a.txt") << "a2";
     ASSERT_TRUE(CopyFolder(root / "src", root / "existing"));
-    EXPECT_EQ(ReadBytes(root / "existing" / "src" / "a.txt"), "a2");
+    EXPECT_EQ(ReadFileBytes(root / "existing" / "src" / "a.txt"), "a2");
 
     std::wstring reason;
     EXPECT_FALSE(CopyFolder(root / "absent", root / "x", &reason));
     EXPECT_FALSE(reason.empty());
     EXPECT_FALSE(CopyFolder(root / "src", root / "src" / "sub" / "deeper", &reason));
     EXPECT_FALSE(fs::exists(root / "src" / "sub" / "deeper"));
-    fs::remove_all(root);
 }
