@@ -141,24 +141,6 @@ void DIALOG3::OnGenerateAsm() {
 
 void DIALOG3::OnSaveAs() { SaveByLanguage(g_bIo3LangC, L"IO_Init.c", L"IO_Init.asm"); }
 
-void DIALOG3::OnPinOutput(Io3Pin pin) {
-    m_pins.Output(pin);
-    AfterPinClick(pin, PinButton::kOutput);
-}
-
-void DIALOG3::OnPinInput(Io3Pin pin) { m_pins.Input(pin); }
-void DIALOG3::OnPinHigh(Io3Pin pin) { m_pins.High(pin); }
-
-void DIALOG3::OnPinPullUp(Io3Pin pin) {
-    m_pins.PullUp(pin);
-    AfterPinClick(pin, PinButton::kPullUp);
-}
-
-void DIALOG3::OnPinPullDown(Io3Pin pin) {
-    m_pins.PullDown(pin);
-    AfterPinClick(pin, PinButton::kPullDown);
-}
-
 void DIALOG3::AfterPinClick(int pin, PinButton button) {
     // A flagged pull button writes its new state; a pull switched off as the
     // partner of the other keeps its flag. "输出" clears only P53's and P63's.

@@ -47,12 +47,6 @@ public:
     void RaisePinRows();
     void LowerPinRows();
 
-    void OnPinOutput(Io3Pin pin);
-    void OnPinInput(Io3Pin pin);
-    void OnPinHigh(Io3Pin pin);
-    void OnPinPullUp(Io3Pin pin);
-    void OnPinPullDown(Io3Pin pin);
-
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(DataExchange& dx) override;

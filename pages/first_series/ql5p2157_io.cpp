@@ -104,9 +104,3 @@ void DIALOG2::OnGenerateAsm() {
 
 void DIALOG2::OnSaveAs() { SaveByLanguage(g_bIo2LangC, L"QL5P2157IO_Init.c", L"QL5P2157IO_Init.asm"); }
 
-void DIALOG2::OnPinOutput(Io2Pin pin) { m_pins.Output(pin); }
-void DIALOG2::OnPinInput(Io2Pin pin) { m_pins.Input(pin); }
-void DIALOG2::OnPinHigh(Io2Pin pin) { m_pins.High(pin); }
-void DIALOG2::OnPinPullUp(Io2Pin pin) { m_pins.PullUp(pin); }
-void DIALOG2::OnPinPullDown(Io2Pin pin) { m_pins.PullDown(pin); }
-void DIALOG2::OnPinOpenDrain(Io2Pin pin) { m_pins.OpenDrain(pin); }

@@ -38,13 +38,6 @@ public:
     void OnGenerateAsm() override;
     void OnSaveAs() override;
 
-    void OnPinOutput(Io2Pin pin);
-    void OnPinInput(Io2Pin pin);
-    void OnPinHigh(Io2Pin pin);
-    void OnPinPullUp(Io2Pin pin);
-    void OnPinPullDown(Io2Pin pin);
-    void OnPinOpenDrain(Io2Pin pin);
-
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(DataExchange& dx) override;
