@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "pin_rows.h"
 #include "program_state.h"
 #include "register_rows.h"
 #include "text.h"
@@ -135,9 +136,10 @@ void QL5P4741BJQ::OnOption(int id, const std::vector<int>& set, int mask, int va
 }
 
 void QL5P4741BJQ::OnTrimBit(int id, int bit) {
-    const bool on = (g_n4741CmpTrim & bit) == 0;
+    const ImageBit trim{&g_n4741CmpTrim, bit};
+    const bool on = !trim.IsSet();
     CheckDlgButton(id, on ? BST_CHECKED : BST_UNCHECKED);
-    g_n4741CmpTrim = on ? (g_n4741CmpTrim | bit) : (g_n4741CmpTrim & ~bit);
+    trim.Set(on);
     UpdateTrim();
 }
 

@@ -2,6 +2,7 @@
 
 #include "calculator.h"
 #include "combo_lists.h"
+#include "pin_rows.h"
 #include "program_state.h"
 #include "register_rows.h"
 #include "shared_state.h"
@@ -18,25 +19,28 @@ namespace {
 // pin-select bit in PWMIS with the value this pin selects. Checkboxes come in
 // pairs (1012/1013, 1014/1015, ...), the partner being the other pin of the output.
 struct PinCheckbox {
-    int* control;
-    int enableBit;
-    int selectBit;
-    int selectValue;
+    ImageBit enable;
+    ImageBit select;
+    bool selectValue;
 };
 const PinCheckbox kCheckboxes[k2363PwmPinCount] = {
-    {&g_n2363Tc1con, 0x08, 0x01, 0}, {&g_n2363Tc1con, 0x08, 0x01, 1},  // PWM1/P60, PWM1/P52
-    {&g_n2363Tc1con, 0x10, 0x02, 1}, {&g_n2363Tc1con, 0x10, 0x02, 0},  // IPWM1/P64, IPWM1/P66
-    {&g_n2363Tc2con, 0x08, 0x04, 0}, {&g_n2363Tc2con, 0x08, 0x04, 1},  // PWM2/P61, PWM2/P53
-    {&g_n2363Tc2con, 0x10, 0x08, 1}, {&g_n2363Tc2con, 0x10, 0x08, 0},  // IPWM2/P65, IPWM2/P67
-    {&g_n2363Tc1con, 0x20, 0x10, 0}, {&g_n2363Tc1con, 0x20, 0x10, 1},  // PWM3/P62, PWM3/P54
-    {&g_n2363Tc1con, 0x40, 0x20, 0}, {&g_n2363Tc1con, 0x40, 0x20, 1},  // IPWM3/P50, IPWM3/P61
-    {&g_n2363Tc2con, 0x20, 0x40, 0}, {&g_n2363Tc2con, 0x20, 0x40, 1},  // PWM4/P63, PWM4/P55
-    {&g_n2363Tc2con, 0x40, 0x80, 0}, {&g_n2363Tc2con, 0x40, 0x80, 1},  // IPWM4/P51, IPWM4/P62
+    {{&g_n2363Tc1con, 0x08}, {&g_n2363Pwmis, 0x01}, 0},  // PWM1/P60
+    {{&g_n2363Tc1con, 0x08}, {&g_n2363Pwmis, 0x01}, 1},  // PWM1/P52
+    {{&g_n2363Tc1con, 0x10}, {&g_n2363Pwmis, 0x02}, 1},  // IPWM1/P64
+    {{&g_n2363Tc1con, 0x10}, {&g_n2363Pwmis, 0x02}, 0},  // IPWM1/P66
+    {{&g_n2363Tc2con, 0x08}, {&g_n2363Pwmis, 0x04}, 0},  // PWM2/P61
+    {{&g_n2363Tc2con, 0x08}, {&g_n2363Pwmis, 0x04}, 1},  // PWM2/P53
+    {{&g_n2363Tc2con, 0x10}, {&g_n2363Pwmis, 0x08}, 1},  // IPWM2/P65
+    {{&g_n2363Tc2con, 0x10}, {&g_n2363Pwmis, 0x08}, 0},  // IPWM2/P67
+    {{&g_n2363Tc1con, 0x20}, {&g_n2363Pwmis, 0x10}, 0},  // PWM3/P62
+    {{&g_n2363Tc1con, 0x20}, {&g_n2363Pwmis, 0x10}, 1},  // PWM3/P54
+    {{&g_n2363Tc1con, 0x40}, {&g_n2363Pwmis, 0x20}, 0},  // IPWM3/P50
+    {{&g_n2363Tc1con, 0x40}, {&g_n2363Pwmis, 0x20}, 1},  // IPWM3/P61
+    {{&g_n2363Tc2con, 0x20}, {&g_n2363Pwmis, 0x40}, 0},  // PWM4/P63
+    {{&g_n2363Tc2con, 0x20}, {&g_n2363Pwmis, 0x40}, 1},  // PWM4/P55
+    {{&g_n2363Tc2con, 0x40}, {&g_n2363Pwmis, 0x80}, 0},  // IPWM4/P51
+    {{&g_n2363Tc2con, 0x40}, {&g_n2363Pwmis, 0x80}, 1},  // IPWM4/P62
 };
-
-void SetBit(int& image, int bit, bool one) { image = one ? (image | bit) : (image & ~bit); }
-
-const wchar_t* const kNoPrescaler = L"无法获取";
 
 }  // namespace
 
@@ -121,15 +125,15 @@ void QL5P2363PWM::OnPinCheckbox(int index) {
     if (state) {
         CheckDlgButton(1012 + index, BST_UNCHECKED);
         state = 0;
-        SetBit(*box.control, box.enableBit, false);
-        SetBit(g_n2363Pwmis, box.selectBit, kCheckboxes[partner].selectValue);
+        box.enable.Set(false);
+        box.select.Set(kCheckboxes[partner].selectValue);
     } else {
         CheckDlgButton(1012 + index, BST_CHECKED);
         state = 1;
         CheckDlgButton(1012 + partner, BST_UNCHECKED);
         g_b2363PwmPinToggle[partner] = 0;
-        SetBit(*box.control, box.enableBit, true);
-        SetBit(g_n2363Pwmis, box.selectBit, box.selectValue);
+        box.enable.Set(true);
+        box.select.Set(box.selectValue);
     }
 }
 
@@ -155,8 +159,8 @@ void QL5P2363PWM::OnConfirm() {
     auto read = [this](int id) { return WToI(GetDlgItemText(id)); };
     const PrescalersRefused refused = Split2363PwmFields(
         {read(1084), read(1092), read(1094), read(1095), read(1096), read(1097), read(1098), read(1099)});
-    if (refused.tc1) SetDlgItemText(1092, kNoPrescaler);
-    if (refused.tc2) SetDlgItemText(1097, kNoPrescaler);
+    if (refused.tc1) SetDlgItemText(1092, k2363NoPrescaler);
+    if (refused.tc2) SetDlgItemText(1097, k2363NoPrescaler);
 }
 
 void QL5P2363PWM::OnGenerateC() {

@@ -2,6 +2,7 @@
 
 #include "calculator.h"
 #include "combo_lists.h"
+#include "pin_rows.h"
 #include "program_state.h"
 #include "register_rows.h"
 #include "shared_state.h"
@@ -13,10 +14,6 @@ PROGRAM_STATE(g_b2363Tc0On);
 PROGRAM_STATE(g_b2363Tc1On);
 PROGRAM_STATE(g_b2363Tc2On);
 PROGRAM_STATE(g_b2363TccLangC);
-
-namespace {
-const wchar_t* const kNoPrescaler = L"无法获取";
-}
 
 QL5P2363TccImages Current2363TccImages() {
     return {g_n2363Tc0con, g_n2363Tc0c, g_n2363Tc1con, g_n2363Tc1ch,
@@ -77,8 +74,7 @@ void QL5P2363TCC::OnToggleTc(int n) {
     on = !on;
     CheckDlgButton(1012 + n, on ? BST_CHECKED : BST_UNCHECKED);
     if (n == 0) return;  // TC0 has no switch bit
-    int& control = n == 1 ? g_n2363Tc1con : g_n2363Tc2con;
-    control = on ? (control | 0x80) : (control & ~0x80);
+    ImageBit{n == 1 ? &g_n2363Tc1con : &g_n2363Tc2con, 0x80}.Set(on);
 }
 
 std::optional<int> QL5P2363TCC::CalculateTc0() {
@@ -109,9 +105,9 @@ void QL5P2363TCC::OnKillFocusTc12Time() {
 
 void QL5P2363TCC::OnConfirm() {
     Split2363TenBits(WToI(GetDlgItemText(1092)), g_n2363Tc1cl, g_n2363Tc1ch, 0);
-    if (!Set2363Prescaler(g_n2363Tc1con, WToI(GetDlgItemText(1094)), true)) SetDlgItemText(1094, kNoPrescaler);
+    if (!Set2363Prescaler(g_n2363Tc1con, WToI(GetDlgItemText(1094)), true)) SetDlgItemText(1094, k2363NoPrescaler);
     Split2363TenBits(WToI(GetDlgItemText(1095)), g_n2363Tc2cl, g_n2363Tc2ch, 0);
-    if (!Set2363Prescaler(g_n2363Tc2con, WToI(GetDlgItemText(1096)), true)) SetDlgItemText(1096, kNoPrescaler);
+    if (!Set2363Prescaler(g_n2363Tc2con, WToI(GetDlgItemText(1096)), true)) SetDlgItemText(1096, k2363NoPrescaler);
     CalculateTc0();
 }
 

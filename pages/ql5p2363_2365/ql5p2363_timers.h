@@ -34,8 +34,9 @@ void Split2363TenBits(int value, int& low, int& high, int shift);
 
 // A typed TC1/TC2 prescaler into bits 2-0 of its control image. 0 leaves the
 // image when zeroLeaves; a value outside 1, 2, 4, 8, 16, 64, 128, 256 clears
-// the bits and returns false (the field then shows "无法获取").
+// the bits and returns false (the field then shows k2363NoPrescaler).
 bool Set2363Prescaler(int& control, int prescaler, bool zeroLeaves);
+inline constexpr const wchar_t* k2363NoPrescaler = L"无法获取";
 
 // TC0CON bits 2-0 for a TC0 prescaler: 1 and 2 give 0, 4 .. 256 give 1 .. 7, above 0.
 int QL5P2363Tc0PrescalerCode(int prescaler);

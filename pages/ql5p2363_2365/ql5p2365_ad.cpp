@@ -2,7 +2,7 @@
 
 #include "combo_lists.h"
 #include "program_state.h"
-#include "shared_state.h"
+#include "register_rows.h"
 
 int g_n2365Adm = 0;
 int g_n2365Adr = 0;
@@ -40,16 +40,13 @@ void Select2365AdClock(int selection) {
 }
 
 GeneratedText GenerateQL5P2365AdAsm(const QL5P2365AdImages& images) {
-    GeneratedText text(L"AD_Init:");
-    auto block = [&text](int value, const wchar_t* name, const wchar_t* comment) {
-        text.Line(L"\tMOV\tA,#", Hex2(value), L"H\r\n\tMOV\t", name, L",A\t", comment);
+    const RegisterRow rows[] = {
+        {&images.adm, L"\tMOV\tA,#", L"H\r\n\tMOV\tADM,A\t//设置AD通道口"},
+        {&images.adr, L"\tMOV\tA,#", L"H\r\n\tMOV\tADR,A\t//设置ADC时钟"},
+        {&images.vrefh, L"\tMOV\tA,#", L"H\r\n\tMOV\tVREFH,A\t//设置ADC内部参考电压"},
+        {&images.p4con, L"\tMOV\tA,#", L"H\r\n\tMOV\tP4CON,A\t//设置AD模拟输入口"},
     };
-    block(images.adm, L"ADM", L"//设置AD通道口");
-    block(images.adr, L"ADR", L"//设置ADC时钟");
-    block(images.vrefh, L"VREFH", L"//设置ADC内部参考电压");
-    block(images.p4con, L"P4CON", L"//设置AD模拟输入口");
-    text.Line(L"\tbset\tFADENB\t//使能ADC模块");
-    return text;
+    return RegisterRoutine(L"AD_Init:", rows, L"\r\n\tbset\tFADENB\t//使能ADC模块");
 }
 
 QL5P2365AD::QL5P2365AD() : ConfigurationPage(178, 1011) {

@@ -1,7 +1,7 @@
 #include "ql5p2365_io.h"
 
 #include "program_state.h"
-#include "shared_state.h"
+#include "register_rows.h"
 
 int g_n2365P0m = 0, g_n2365P4m = 0, g_n2365P5m = 0;
 int g_n2365P0 = 0, g_n2365P4 = 0, g_n2365P5 = 0;
@@ -58,25 +58,21 @@ QL5P2365Ports Current2365Ports() {
 }
 
 GeneratedText GenerateQL5P2365IoAsm(const QL5P2365Ports& p) {
-    GeneratedText text(L"//端口不选择默认为输出低电平\r\nIO_Init:");
-    auto block = [&text](int value, const wchar_t* name, const wchar_t* comment) {
-        text.Line(L"\tMOV\tA,#", Hex2(value), L"H\r\n\tMOV\t", name, L",A\t", comment);
+    const RegisterRow rows[] = {
+        {&p.p0m, L"\tMOV\tA,#", L"H\r\n\tMOV\tP0M,A\t//P0输入输出设置"},
+        {&p.p0, L"\tMOV\tA,#", L"H\r\n\tMOV\tP0,A\t//P0数据"},
+        {&p.p0ur, L"\tMOV\tA,#", L"H\r\n\tMOV\tP0UR,A\t//P0上拉寄存器，1：使能；0：禁止"},
+        {&p.p0pd, L"\tMOV\tA,#", L"H\r\n\tMOV\tP0PD,A\t//P0下拉寄存器，1：使能；0：禁止"},
+        {&p.p4m, L"\tMOV\tA,#", L"H\r\n\tMOV\tP4M,A\t//P4输入输出设置"},
+        {&p.p4, L"\tMOV\tA,#", L"H\r\n\tMOV\tP4,A\t//P4数据"},
+        {&p.p4ur, L"\tMOV\tA,#", L"H\r\n\tMOV\tP4UR,A\t//P4上拉寄存器，1：使能；0：禁止"},
+        {&p.p4pd, L"\tMOV\tA,#", L"H\r\n\tMOV\tP4PD,A\t//P4下拉寄存器，1：使能；0：禁止"},
+        {&p.p5m, L"\tMOV\tA,#", L"H\r\n\tMOV\tP5M,A\t//P5输入输出设置"},
+        {&p.p5, L"\tMOV\tA,#", L"H\r\n\tMOV\tP5,A\t//P5数据"},
+        {&p.p5ur, L"\tMOV\tA,#", L"H\r\n\tMOV\tP5UR,A\t//P5上拉寄存器，1：使能；0：禁止"},
+        {&p.p5pd, L"\tMOV\tA,#", L"H\r\n\tMOV\tP5PD,A\t//P5下拉寄存器，1：使能；0：禁止"},
     };
-    const wchar_t* const up = L"上拉寄存器，1：使能；0：禁止";
-    const wchar_t* const down = L"下拉寄存器，1：使能；0：禁止";
-    const struct {
-        int m, d, ur, pd;
-        const wchar_t* port;
-    } ports[] = {{p.p0m, p.p0, p.p0ur, p.p0pd, L"P0"}, {p.p4m, p.p4, p.p4ur, p.p4pd, L"P4"},
-                 {p.p5m, p.p5, p.p5ur, p.p5pd, L"P5"}};
-    for (const auto& port : ports) {
-        const std::wstring n = port.port;
-        block(port.m, (n + L"M").c_str(), (L"//" + n + L"输入输出设置").c_str());
-        block(port.d, n.c_str(), (L"//" + n + L"数据").c_str());
-        block(port.ur, (n + L"UR").c_str(), (L"//" + n + up).c_str());
-        block(port.pd, (n + L"PD").c_str(), (L"//" + n + down).c_str());
-    }
-    return text;
+    return RegisterRoutine(L"//端口不选择默认为输出低电平\r\nIO_Init:", rows);
 }
 
 QL5P2365IO::QL5P2365IO() : ConfigurationPage(170, 1011), m_pins(*this, kRows, g_b2365PinToggle, kRules) {

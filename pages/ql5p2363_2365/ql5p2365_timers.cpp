@@ -1,6 +1,7 @@
 #include "ql5p2365_timers.h"
 
 #include "calculator.h"
+#include "pin_rows.h"
 #include "program_state.h"
 #include "shared_state.h"
 #include "text.h"
@@ -65,12 +66,11 @@ std::optional<CalculatorResult> QL5P2365TimerCalculation(int timeUs, double cloc
 }
 
 void Set2365PwmOn(int n, bool on) {
-    const int outputBit = 0x20 << n;
-    Tc2365Mode(n) = on ? (Tc2365Mode(n) | 0x01) : (Tc2365Mode(n) & ~0x01);
-    g_n2365Tom = on ? (g_n2365Tom | outputBit) : (g_n2365Tom & ~outputBit);
+    ImageBit{&Tc2365Mode(n), 0x01}.Set(on);
+    ImageBit{&g_n2365Tom, 0x20 << n}.Set(on);
 }
 
-void Set2365TimerOn(int n, bool on) { Tc2365Mode(n) = on ? (Tc2365Mode(n) | 0x80) : (Tc2365Mode(n) & ~0x80); }
+void Set2365TimerOn(int n, bool on) { ImageBit{&Tc2365Mode(n), 0x80}.Set(on); }
 
 GeneratedText GenerateQL5P2365PwmAsm(const bool errors[3]) {
     GeneratedText text(L"PWM_Init:");

@@ -1,16 +1,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "calculator.h"
 #include "generation_tab_fixture.h"
 #include "line_texts.h"
 #include "temp_folder.h"
 #include "text.h"
-
-namespace {
-
-
-}  // namespace
 
 class QL5P2363PagesTest : public GenerationTabTest {
 protected:
@@ -24,10 +18,6 @@ protected:
     void Show(int pageButton) { ClickTab(pageButton); }
     void GenerateCOn(int pageButton) { GenerateOn(1, kQL5P2363, pageButton); }
     void GenerateAsmOn(int pageButton) { GenerateOn(0, kQL5P2363, pageButton); }
-    void TypeAndLeave(ConfigurationPage& page, int id, const std::wstring& text) {
-        Type(page, id, text);
-        seams::MoveFocusTo(page.GetTextEdit());
-    }
 };
 
 TEST_F(QL5P2363PagesTest, TemplatesHoldEveryControlThePagesUse) {

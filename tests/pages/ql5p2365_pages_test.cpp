@@ -47,11 +47,6 @@ protected:
     }
     void Show(int pageButton) { ClickTab(pageButton); }
     void Generate() { ClickTab(kGenerate); }
-    // Types into a field and leaves it for the page's text edit.
-    void TypeAndLeave(ConfigurationPage& page, int id, const std::wstring& text) {
-        Type(page, id, text);
-        seams::MoveFocusTo(page.GetTextEdit());
-    }
 };
 
 TEST_F(QL5P2365PagesTest, IoPageStartsWithEveryPinOutputLow) {
@@ -130,12 +125,12 @@ TEST_F(QL5P2365PagesTest, AdPageGeneratesTheVddChannelAtStartAndTheChosenSetting
     EXPECT_EQ(ad.GetText(), text(L"15", L"00", L"00", L"E0"));
 
     Click(ad, 1015);  // ADC2/P42
-    seams::ChooseComboItem(ComboBox(ad.GetDlgItem(1086).GetSafeHwnd()), 1);  // 3.0V
-    seams::ChooseComboItem(ComboBox(ad.GetDlgItem(1087).GetSafeHwnd()), 2);  // Fcpu
+    Choose(ad, 1086, 1);  // 3.0V
+    Choose(ad, 1087, 2);  // Fcpu
     Generate();
     EXPECT_EQ(ad.GetText(), text(L"12", L"40", L"01", L"E4"));
 
-    seams::ChooseComboItem(ComboBox(ad.GetDlgItem(1087).GetSafeHwnd()), 3);  // Fcpu/2 replaces Fcpu
+    Choose(ad, 1087, 3);  // Fcpu/2 replaces Fcpu
     EXPECT_EQ(g_n2365Adr, 0x50);
     Click(ad, 1016);  // ADC3
     Click(ad, 1013);  // ADC0

@@ -55,6 +55,11 @@ protected:
     static std::wstring Field(const Dialog& page, int id) { return page.GetDlgItemText(id); }
     static bool Checked(const Dialog& page, int id) { return page.IsDlgButtonChecked(id) == BST_CHECKED; }
     static bool Shown(const Dialog& page, int id) { return page.GetDlgItem(id).HasVisibleStyle(); }
+    // Types into an edit and leaves it for the page's text edit, so its kill-focus runs.
+    static void TypeAndLeave(const ConfigurationPage& page, int id, const std::wstring& text) {
+        Type(page, id, text);
+        seams::MoveFocusTo(page.GetTextEdit());
+    }
     // The name the save of the shown page proposes; its dialog is cancelled.
     std::wstring ProposedName() {
         seams::CancelNextSaveDialog();

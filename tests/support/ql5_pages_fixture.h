@@ -23,12 +23,6 @@ protected:
     void Generate(int language) { GenerateOn(language, m_chip, m_pageButton); }
     void GenerateC() { Generate(1); }
     void GenerateAsm() { Generate(0); }
-    // Types into an edit and moves the focus on, so its kill-focus runs.
-    void TypeAndLeave(const Dialog& page, int id, const std::wstring& text) {
-        seams::MoveFocusTo(page.GetDlgItem(id));
-        seams::TypeText(page.GetDlgItem(id), text);
-        seams::MoveFocusTo(tab.m_chipCombo);
-    }
 
     int m_chip = kQL5P4732;
     int m_pageButton = kIo;
