@@ -16,8 +16,6 @@ const wchar_t* const kP6odcrComment = L"//P6端口开漏控制寄存器 :1使能
 
 std::wstring Concat(const wchar_t* a, const wchar_t* b) { return std::wstring(a) + b; }
 
-std::wstring Digit(int n) { return std::wstring(1, static_cast<wchar_t>(L'0' + n)); }
-
 // The QL5P2157 IO routine's lines, as its own page writes them.
 template <void (*append)(GeneratedText&, const Io2Images&)>
 std::wstring Io2Lines(const Io2Images& io) {
@@ -82,7 +80,7 @@ void AppendIo2AsmLines(GeneratedText& text, const Io2Images& io) {
 
 FirstSeriesProgramTexts FirstSeriesCProgram(const FirstSeriesProgramInput& in) {
     const int chip = in.chip;
-    const bool adc = chip == 2;
+    const bool adc = chip == kQL5P2350;
     CompleteProgramLines t(L"#include  ");
     t.Append(L"\"", ChipModel(chip), L".h\"");
     if (adc)
@@ -131,12 +129,12 @@ FirstSeriesProgramTexts FirstSeriesCProgram(const FirstSeriesProgramInput& in) {
 
     // IO_Init.
     t.Line(L"void IO_Init()").Line(L"{");
-    if (chip == 3) {
+    if (chip == kQL5P2157) {
         t.Append(Io2Lines<AppendIo2CLines>(in.io2));
         t.Line(L"}");
     } else {
         const Io3Images& io = in.io3;
-        if (chip == 1)
+        if (chip == kQL5P4732)
             t.Line(L"\tPORT5 = 0x", Hex2(io.port5), L";\t\t//P5口数据寄存器")
                 .Line(L"\tIOCP_W(P5CR,0x", Hex2(io.p5cr), L");\t//P5口输入输出寄存器，1输入0输出");
         t.Line(L"\tPORT6 = 0x", Hex2(io.port6), L";\t\t//P6口数据寄存器")
@@ -165,9 +163,9 @@ FirstSeriesProgramTexts FirstSeriesCProgram(const FirstSeriesProgramInput& in) {
 
     // PWM_Init.
     t.Line(L"void PWM_Init()").Line(L"{");
-    if (chip == 3) {
+    if (chip == kQL5P2157) {
         for (int n = 0; n < 5; ++n) {
-            const std::wstring d = Digit(n);
+            const std::wstring d = std::to_wstring(n);
             const Pwm2157ChannelImage& ch = in.pwm2157Channel[n];
             if (n > 0) t.Line();
             t.Line(L"\tPWM", d, L"CON=0x", Hex2(in.pwm2157Con[n]), L";\t\t//PWM", d, L"使能、分频、时钟")
@@ -241,7 +239,7 @@ FirstSeriesProgramTexts FirstSeriesCProgram(const FirstSeriesProgramInput& in) {
 
 FirstSeriesProgramTexts FirstSeriesAsmProgram(const FirstSeriesProgramInput& in) {
     const int chip = in.chip;
-    const bool adc = chip == 2;
+    const bool adc = chip == kQL5P2350;
     CompleteProgramLines t(L"#include  ");
     t.Append(L"\"", ChipModel(chip), L".ash\"");
     if (adc) t.Line().Line().Line(L"reg_adcBuff_H\tEQU\t\t0X13").Line(L"reg_adcBuff_L\tEQU\t\t0x14");
@@ -294,12 +292,12 @@ FirstSeriesProgramTexts FirstSeriesAsmProgram(const FirstSeriesProgramInput& in)
 
     // IO_Init.
     t.Line(L"IO_Init:");
-    if (chip == 3) {
+    if (chip == kQL5P2157) {
         t.Append(Io2Lines<AppendIo2AsmLines>(in.io2));
     } else {
         const Io3Images& io = in.io3;
         auto load = [&t](int value, const wchar_t* store) { t.Line(L"\tMOV A,@0x", Hex2(value)).Line(store); };
-        if (chip == 1) {
+        if (chip == kQL5P4732) {
             load(io.port5, L"\tMOV PORT5,A\t\t//P5口数据寄存器");
             load(io.p5cr, L"\tIW P5CR\t\t\t//P5口输入输出寄存器，1输入0输出");
         }
@@ -313,9 +311,9 @@ FirstSeriesProgramTexts FirstSeriesAsmProgram(const FirstSeriesProgramInput& in)
 
     // PWM_Init.
     t.Line(L"PWM_Init:");
-    if (chip == 3) {
+    if (chip == kQL5P2157) {
         for (int n = 0; n < 5; ++n) {
-            const std::wstring d = Digit(n);
+            const std::wstring d = std::to_wstring(n);
             const Pwm2157ChannelImage& ch = in.pwm2157Channel[n];
             if (n > 0) t.Line();
             t.Line(L"\tMOV A,@0x", Hex2(in.pwm2157Con[n]))

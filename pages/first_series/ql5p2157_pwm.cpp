@@ -41,7 +41,6 @@ int ChannelOfIpwm(int buttonId) {
     return -1;
 }
 
-std::wstring Digit(int n) { return std::wstring(1, static_cast<wchar_t>(L'0' + n)); }
 }  // namespace
 
 int Pwm2157DividerCode(int divider) { return PwmPrescalerNibble(divider).value_or(0x0); }
@@ -57,7 +56,7 @@ std::optional<PeriodResult> CalculatePwm2157(int periodUs, double clockMHz, doub
 GeneratedText Pwm2157CText(const int (&con)[5], const Pwm2157ChannelImage (&channels)[5]) {
     GeneratedText text(L"//PWM初始化\r\nvoid PWM_Init(){");
     for (int n = 0; n < 5; ++n) {
-        const std::wstring d = Digit(n);
+        const std::wstring d = std::to_wstring(n);
         text.Line(n == 0 ? L"" : L"\r\n", L"\tPWM", d, L"CON=0x", Hex2(con[n]), L";\t//PWM", d, L"使能、分频、时钟")
             .Line(L"\tIOCP_W(PRDCH", d, L",0x", Hex2(channels[n].prdch), L");\t//PWM", d, L"周期、占空比高四位")
             .Line(L"\tIOCP_W(PRDL", d, L",0x", Hex2(channels[n].prdl), L");\t//周期低八位")
@@ -70,7 +69,7 @@ GeneratedText Pwm2157CText(const int (&con)[5], const Pwm2157ChannelImage (&chan
 GeneratedText Pwm2157AsmText(const int (&con)[5], const Pwm2157ChannelImage (&channels)[5]) {
     GeneratedText text(L"//PWM初始化\r\nPWM_Init:");
     for (int n = 0; n < 5; ++n) {
-        const std::wstring d = Digit(n);
+        const std::wstring d = std::to_wstring(n);
         text.Line(n == 0 ? L"" : L"\r\n", L"\tMOV A,@0x", Hex2(con[n]), L"\r\n\tMOV PWM", d, L"CON,A\t//PWM", d,
                   L"使能、分频、时钟")
             .Line(L"\tMOV A,@0x", Hex2(channels[n].prdch), L"\r\n\tIW PRDCH", d, L"\t//PWM", d, L"周期、占空比高四位")
