@@ -15,6 +15,7 @@ namespace {
 
 using golden::Digits;
 using golden::Fill;
+using golden::kReloadComment;
 using golden::LfEnds;
 
 // Replaces the one occurrence of a line's text.
@@ -25,8 +26,6 @@ std::wstring ReplaceLine(std::wstring text, const std::wstring& from, const std:
     if (at != std::wstring::npos) text.replace(at, from.size(), to);
     return text;
 }
-
-const std::wstring kReloadComment = L"//1/2 * 8 * (256-6) = 1000us\t公式：1/IRC频率 * 预分频 * （256-初值）";
 
 // ---- QL5E216E
 

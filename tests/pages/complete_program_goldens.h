@@ -29,6 +29,10 @@ inline std::wstring LfEnds(std::wstring text) {
     return text;
 }
 
+// The comment of the timer reload in the C programs' interrupt routines, whose
+// tabs before it differ between the edit and the file.
+inline const std::wstring kReloadComment = L"//1/2 * 8 * (256-6) = 1000us\t公式：1/IRC频率 * 预分频 * （256-初值）";
+
 inline const std::wstring kQL5E216EAssembler =
     L"\t\tinclude \"QL5E216E.ASH\"\r\n"
     L"\t\tinclude \"QV_216EDefine.h\"\r\n"

@@ -24,6 +24,7 @@
 
 namespace fs = std::filesystem;
 using golden::Fill;
+using golden::kReloadComment;
 using golden::LfEnds;
 
 namespace {
@@ -78,8 +79,6 @@ void SetQL5P4741Images() {
 const golden::Digits kQL5P4741Digits = {
     {L"Port6", L"10"}, {L"P6con", L"21"}, {L"P6ph", L"32"}, {L"P6pd", L"43"}, {L"Tc1con", L"54"},
     {L"Tc1prdl", L"65"}, {L"Pwmdtl", L"76"}, {L"Tc1prdth", L"87"}, {L"Contw", L"3A"}, {L"Tc0c", L"C9"}};
-
-const std::wstring kReloadComment = L"//1/2 * 8 * (256-6) = 1000us\t公式：1/IRC频率 * 预分频 * （256-初值）";
 
 }  // namespace
 
