@@ -76,14 +76,10 @@ bool QL5P2363AD::OnInitDialog() {
     return true;
 }
 
-void QL5P2363AD::OnGenerateC() {
-    SetText(GenerateQL5P2363AdC(Current2363AdImages()));
-    g_b2363AdLangC = 1;
-}
-
-void QL5P2363AD::OnGenerateAsm() {
-    SetText(GenerateQL5P2363AdAsm(Current2363AdImages()));
-    g_b2363AdLangC = 0;
+void QL5P2363AD::Generate(bool c) {
+    const QL5P2363AdImages images = Current2363AdImages();
+    SetText(c ? GenerateQL5P2363AdC(images) : GenerateQL5P2363AdAsm(images));
+    g_b2363AdLangC = c ? 1 : 0;
 }
 
 void QL5P2363AD::OnSaveAs() { SaveByLanguage(g_b2363AdLangC, L"QL5P2363AD_Init.c", L"QL5P2363AD_Init.asm"); }

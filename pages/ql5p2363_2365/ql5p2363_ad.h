@@ -30,8 +30,6 @@ class QL5P2363AD : public ConfigurationPage {
 public:
     QL5P2363AD();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
 protected:
@@ -39,6 +37,8 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
 
 private:
+    void Generate(bool c) override;
+
     ComboBox m_vrefCombo;
     ComboBox m_clockCombo;
 };

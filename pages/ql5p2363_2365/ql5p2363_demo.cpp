@@ -292,14 +292,10 @@ QL5P2363DEMO::QL5P2363DEMO() : ConfigurationPage(176, 1011) {
     On(BN_CLICKED, 1003, [this] { OnSaveAs(); });
 }
 
-void QL5P2363DEMO::OnGenerateC() {
-    ShowProgram(BuildQL5P2363CProgram(Current2363ProgramInput()), g_strDemo2363FileText);
-    g_b2363DemoLangC = 1;
-}
-
-void QL5P2363DEMO::OnGenerateAsm() {
-    ShowProgram(BuildQL5P2363AsmProgram(Current2363ProgramInput()), g_strDemo2363FileText);
-    g_b2363DemoLangC = 0;
+void QL5P2363DEMO::Generate(bool c) {
+    const QL5P2363ProgramInput input = Current2363ProgramInput();
+    ShowProgram(c ? BuildQL5P2363CProgram(input) : BuildQL5P2363AsmProgram(input), g_strDemo2363FileText);
+    g_b2363DemoLangC = c ? 1 : 0;
 }
 
 void QL5P2363DEMO::OnSaveAs() {

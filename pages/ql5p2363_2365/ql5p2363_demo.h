@@ -33,7 +33,8 @@ class QL5P2363DEMO : public ConfigurationPage {
 public:
     QL5P2363DEMO();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
+
+private:
+    void Generate(bool c) override;
 };

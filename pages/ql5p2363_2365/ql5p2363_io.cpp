@@ -87,14 +87,10 @@ bool QL5P2363IO::OnInitDialog() {
     return true;
 }
 
-void QL5P2363IO::OnGenerateC() {
-    SetText(GenerateQL5P2363IoC(Current2363Ports()));
-    g_b2363IoLangC = 1;
-}
-
-void QL5P2363IO::OnGenerateAsm() {
-    SetText(GenerateQL5P2363IoAsm(Current2363Ports()));
-    g_b2363IoLangC = 0;
+void QL5P2363IO::Generate(bool c) {
+    const QL5P2363Ports ports = Current2363Ports();
+    SetText(c ? GenerateQL5P2363IoC(ports) : GenerateQL5P2363IoAsm(ports));
+    g_b2363IoLangC = c ? 1 : 0;
 }
 
 void QL5P2363IO::OnSaveAs() { SaveByLanguage(g_b2363IoLangC, L"QL5P2363IO_Init.c", L"QL5P2363IO_Init.asm"); }

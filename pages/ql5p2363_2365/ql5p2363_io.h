@@ -29,13 +29,13 @@ class QL5P2363IO : public ConfigurationPage {
 public:
     QL5P2363IO();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
 protected:
     bool OnInitDialog() override;
 
 private:
+    void Generate(bool c) override;
+
     PinRows m_pins;
 };

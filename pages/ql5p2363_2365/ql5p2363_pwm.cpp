@@ -163,16 +163,11 @@ void QL5P2363PWM::OnConfirm() {
     if (refused.tc2) SetDlgItemText(1097, k2363NoPrescaler);
 }
 
-void QL5P2363PWM::OnGenerateC() {
+void QL5P2363PWM::Generate(bool c) {
     OnConfirm();
-    SetText(GenerateQL5P2363PwmC(Current2363PwmImages()));
-    g_b2363PwmLangC = 1;
-}
-
-void QL5P2363PWM::OnGenerateAsm() {
-    OnConfirm();
-    SetText(GenerateQL5P2363PwmAsm(Current2363PwmImages()));
-    g_b2363PwmLangC = 0;
+    const QL5P2363PwmImages images = Current2363PwmImages();
+    SetText(c ? GenerateQL5P2363PwmC(images) : GenerateQL5P2363PwmAsm(images));
+    g_b2363PwmLangC = c ? 1 : 0;
 }
 
 void QL5P2363PWM::OnSaveAs() { SaveByLanguage(g_b2363PwmLangC, L"QL5P2363PWM_Init.c", L"QL5P2363PWM_Init.asm"); }

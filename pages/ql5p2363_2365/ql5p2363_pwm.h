@@ -26,8 +26,6 @@ class QL5P2363PWM : public ConfigurationPage {
 public:
     QL5P2363PWM();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
 protected:
@@ -40,6 +38,7 @@ private:
     void OnKillFocusHz();
     void Calculate();
     void OnConfirm();
+    void Generate(bool c) override;
 
     ComboBox m_clockCombo;
     ComboBox m_dividerCombo;

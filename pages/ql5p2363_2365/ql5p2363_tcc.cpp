@@ -111,18 +111,11 @@ void QL5P2363TCC::OnConfirm() {
     CalculateTc0();
 }
 
-void QL5P2363TCC::TakeTc0Value() { g_n2363Tc0c = WToI(GetDlgItemText(1091)); }
-
-void QL5P2363TCC::OnGenerateC() {
-    TakeTc0Value();
-    SetText(GenerateQL5P2363TccC(Current2363TccImages()));
-    g_b2363TccLangC = 1;
-}
-
-void QL5P2363TCC::OnGenerateAsm() {
-    TakeTc0Value();
-    SetText(GenerateQL5P2363TccAsm(Current2363TccImages()));
-    g_b2363TccLangC = 0;
+void QL5P2363TCC::Generate(bool c) {
+    g_n2363Tc0c = WToI(GetDlgItemText(1091));  // the TC0 value as its field shows it
+    const QL5P2363TccImages images = Current2363TccImages();
+    SetText(c ? GenerateQL5P2363TccC(images) : GenerateQL5P2363TccAsm(images));
+    g_b2363TccLangC = c ? 1 : 0;
 }
 
 void QL5P2363TCC::OnSaveAs() { SaveByLanguage(g_b2363TccLangC, L"QL5P2363TCC_Init.c", L"QL5P2363TCC_Init.asm"); }

@@ -24,8 +24,6 @@ class QL5P2363TCC : public ConfigurationPage {
 public:
     QL5P2363TCC();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
 protected:
@@ -40,7 +38,7 @@ private:
     // Shows the TC0 prescaler and value for the time in 1097; the prescaler
     // it found, or nothing when the time is beyond the calculator's range.
     std::optional<int> CalculateTc0();
-    void TakeTc0Value();
+    void Generate(bool c) override;
 
     ComboBox m_clockCombo;
     ComboBox m_dividerCombo;
