@@ -9,22 +9,18 @@
 #include "configuration_page.h"
 #include "pin_rows.h"
 
-// The pin's on/off states: 1 while 高, 上拉 or 下拉 is marked.
-using IoPinFlags = PinState;
-using IoBit = ImageBit;
-
 // A pin group g owns the ids 1012 + 5g (输出) to 1016 + 5g (下拉).
 struct IoPin {
     int bit;     // port-6 bit: level in PORT6, direction in the direction image
-    IoBit up;    // pull-up (0 enabled)
-    IoBit down;  // pull-down (0 enabled)
+    ImageBit up;    // pull-up (0 enabled)
+    ImageBit down;  // pull-down (0 enabled)
 };
 
 struct IoPageSetup {
     int* port6;
     int* direction;  // 1 input
     std::array<IoPin, 6> pins;
-    IoPinFlags* flags;  // six, one per pin group
+    PinState* flags;  // six, one per pin group: 1 while 高, 上拉 or 下拉 is marked
     // QL5E216E: 输出 clears the level and the 输入 mark (every button is its own
     // radio group there) and 输入 keeps the level. The other pages: 输入 clears
     // the level and 输出 leaves it.

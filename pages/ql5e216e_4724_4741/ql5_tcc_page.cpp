@@ -30,7 +30,7 @@ bool Ql5TccPage::OnInitDialog() {
     ConfigurationPage::OnInitDialog();
     FillCombo(m_comboClock, kClockCaptions8M1M910K, 0);
     FillCombo(m_comboDivider, kDividerCaptions32To2, 3);
-    for (const int* id = m_setup.zeroFields; *id != 0; ++id) SetDlgItemText(*id, L"0");
+    for (int id : m_setup.zeroFields) SetDlgItemText(id, L"0");
     return true;
 }
 

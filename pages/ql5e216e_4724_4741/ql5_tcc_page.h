@@ -4,6 +4,7 @@
 // focus and finds the prescaler and the 8-bit register value.
 
 #include <optional>
+#include <span>
 
 #include "calculator.h"
 #include "configuration_page.h"
@@ -28,7 +29,7 @@ struct TccPageSetup {
     int valueField;      // register-value result field
     int prescalerField;  // prescaler result field
     ValueList clocks;
-    const int* zeroFields;  // fields that start with "0", ending in 0
+    std::span<const int> zeroFields;  // fields that start with "0"
 };
 
 class Ql5TccPage : public ConfigurationPage {

@@ -7,7 +7,7 @@ int g_n216EPort6 = 0x3F;
 int g_n216EP6con = 0xFF;
 int g_n216EP6ph = 0xFF;
 int g_n216EP6pd = 0xFF;
-IoPinFlags g_a216EIoPins[6];
+PinState g_a216EIoPins[6];
 std::uint8_t g_b216EIoLanguage = 0;
 PROGRAM_STATE(g_n216EPort6);
 PROGRAM_STATE(g_n216EP6con);

@@ -13,7 +13,7 @@ PROGRAM_STATE(g_b216ETccLanguage);
 namespace {
 
 enum : int { kValueField = 1089, kPrescalerField = 1090, kTextEdit = 1091 };
-const int kZeroFields[] = {Ql5TccPage::kTimeEdit, kValueField, kPrescalerField, 0};
+const int kZeroFields[] = {Ql5TccPage::kTimeEdit, kValueField, kPrescalerField};
 
 }  // namespace
 

@@ -8,7 +8,7 @@ int g_n4724P6cr = 0x00;
 int g_n4724Phcr = 0x00;
 int g_n4724Pdcr0 = 0x00;
 int g_n4724Pdcr1 = 0x00;
-IoPinFlags g_a4724IoPins[6];
+PinState g_a4724IoPins[6];
 std::uint8_t g_b4724IoLanguage = 0;
 PROGRAM_STATE(g_n4724Port6);
 PROGRAM_STATE(g_n4724P6cr);

@@ -12,7 +12,7 @@ extern int g_n4724P6cr;   // P6CR: bit n direction of P6n (1 input)
 extern int g_n4724Phcr;   // PHCR: bit n pull-up of P6n (0 enabled)
 extern int g_n4724Pdcr0;  // PDCR0: bits 4, 5 pull-down of P64, P65 (0 enabled)
 extern int g_n4724Pdcr1;  // PDCR1: bits 4-7 pull-down of P60-P63 (0 enabled)
-extern IoPinFlags g_a4724IoPins[6];     // by pin group: P60, P61, P62, P65, P64, P63
+extern PinState g_a4724IoPins[6];       // by pin group: P60, P61, P62, P65, P64, P63
 extern std::uint8_t g_b4724IoLanguage;  // language of the page's last text: 1 C, 0 assembler
 
 struct Ql5p4724IoImages {

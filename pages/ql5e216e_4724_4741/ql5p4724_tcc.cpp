@@ -12,7 +12,7 @@ PROGRAM_STATE(g_b4724TccLanguage);
 
 namespace {
 
-const int kZeroFields[] = {Ql5TccPage::kTimeEdit, 0};
+const int kZeroFields[] = {Ql5TccPage::kTimeEdit};
 
 }  // namespace
 

@@ -7,7 +7,7 @@ int g_n4741Port6 = 0x00;
 int g_n4741P6con = 0x00;
 int g_n4741P6ph = 0xFF;
 int g_n4741P6pd = 0xFF;
-IoPinFlags g_a4741IoPins[6];
+PinState g_a4741IoPins[6];
 std::uint8_t g_b4741IoLanguage = 0;
 PROGRAM_STATE(g_n4741Port6);
 PROGRAM_STATE(g_n4741P6con);

@@ -11,12 +11,6 @@ PROGRAM_STATE(g_n4741Contw);
 PROGRAM_STATE(g_n4741Tc0c);
 PROGRAM_STATE(g_b4741TccLanguage);
 
-namespace {
-
-const int kNoZeroFields[] = {0};
-
-}  // namespace
-
 GeneratedText Ql5p4741TccRoutine(const Ql5p4741TccImages& images, bool c) {
     if (c) {
         const RegisterRow rows[] = {
@@ -35,7 +29,7 @@ GeneratedText Ql5p4741TccRoutine(const Ql5p4741TccImages& images, bool c) {
 }
 
 QL5P4741TCC::QL5P4741TCC()
-    : Ql5TccPage({186, 1089, kTccValueField, kTccPrescalerField, kClocks8M1M910K, kNoZeroFields}) {
+    : Ql5TccPage({186, 1089, kTccValueField, kTccPrescalerField, kClocks8M1M910K, {}}) {
     On(BN_CLICKED, 1000, [this] { OnGenerateC(); });
     On(BN_CLICKED, 1001, [this] { OnGenerateAsm(); });
     On(BN_CLICKED, 1003, [this] { OnSaveAs(); });

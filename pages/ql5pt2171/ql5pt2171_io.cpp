@@ -7,7 +7,7 @@ int g_n2171Port6 = 0x00;
 int g_n2171P6cr = 0x00;
 int g_n2171P6hcr = 0x00;
 int g_n2171P6dcr = 0x00;
-IoPinFlags g_a2171IoPins[6];
+PinState g_a2171IoPins[6];
 std::uint8_t g_b2171IoLanguage = 0;
 PROGRAM_STATE(g_n2171Port6);
 PROGRAM_STATE(g_n2171P6cr);

@@ -12,7 +12,7 @@ extern int g_n2171Port6;  // PORT6: output level (1 high)
 extern int g_n2171P6cr;   // P6CR: direction (1 input)
 extern int g_n2171P6hcr;  // P6HCR: pull-up (0 enabled)
 extern int g_n2171P6dcr;  // P6DCR: pull-down (0 enabled)
-extern IoPinFlags g_a2171IoPins[6];
+extern PinState g_a2171IoPins[6];
 extern std::uint8_t g_b2171IoLanguage;  // 1 after C, 0 after assembler
 
 struct Ql5pt2171IoImages {
