@@ -37,9 +37,8 @@ void QL5PT2171DEMO::DoDataExchange(DataExchange& dx) {
     DDX_Control(dx, 1011, m_editProgram);
 }
 
-void QL5PT2171DEMO::Show(const SkeletonTexts& texts, bool c) {
-    SetText(texts.edit);
-    g_strDemo2171FileText = texts.file;
+void QL5PT2171DEMO::Show(const CompleteProgramText& program, bool c) {
+    ShowProgram(program, g_strDemo2171FileText);
     g_bDemo2171LangC = c ? 1 : 0;
 }
 

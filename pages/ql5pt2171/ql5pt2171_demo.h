@@ -26,7 +26,7 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
 
 private:
-    void Show(const SkeletonTexts& texts, bool c);
+    void Show(const CompleteProgramText& program, bool c);
 
     Edit m_editProgram;
 };

@@ -279,12 +279,10 @@ const Line kAsmLines[] = {
 
 }  // namespace
 
-SkeletonTexts TouchSkeletonC(const TouchSkeletonInput& input) {
-    const CompleteProgramText texts = BuildCompleteProgram<In>(kCLines, input, true);
-    return {texts.editText, texts.fileText};
+CompleteProgramText TouchSkeletonC(const TouchSkeletonInput& input) {
+    return BuildCompleteProgram<In>(kCLines, input, true);
 }
 
-SkeletonTexts TouchSkeletonAsm(const TouchSkeletonInput& input) {
-    const CompleteProgramText texts = BuildCompleteProgram<In>(kAsmLines, input, false);
-    return {texts.editText, texts.fileText};
+CompleteProgramText TouchSkeletonAsm(const TouchSkeletonInput& input) {
+    return BuildCompleteProgram<In>(kAsmLines, input, false);
 }

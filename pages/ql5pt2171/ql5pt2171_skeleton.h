@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "complete_program_lines.h"
+
 struct TouchSkeletonInput {
     int port6 = 0, p6cr = 0, p6hcr = 0, p6dcr = 0;     // IO images
     int pwmcon = 0, prd = 0, pdc1 = 0, pdc2 = 0, pdc3 = 0;  // PWM images (the C skeleton only)
@@ -11,14 +13,8 @@ struct TouchSkeletonInput {
     std::wstring tccValueHex = L"0";
 };
 
-// A complete program as the page shows it (CR LF) and as its main file holds it (LF).
-struct SkeletonTexts {
-    std::wstring edit;
-    std::wstring file;
-};
-
 // 163 lines in the file, each with its line end; the edit shows three more
 // empty lines after the bit definitions.
-SkeletonTexts TouchSkeletonC(const TouchSkeletonInput& input);
+CompleteProgramText TouchSkeletonC(const TouchSkeletonInput& input);
 // 93 lines, no line end after the last; edit and file hold the same lines.
-SkeletonTexts TouchSkeletonAsm(const TouchSkeletonInput& input);
+CompleteProgramText TouchSkeletonAsm(const TouchSkeletonInput& input);

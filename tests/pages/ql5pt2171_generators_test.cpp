@@ -79,15 +79,15 @@ std::vector<std::wstring> CEditLines(std::vector<std::wstring> fileLines) {
 }  // namespace
 
 TEST(TouchSkeleton, CProgramInEditAndFileForm) {
-    const SkeletonTexts texts = TouchSkeletonC(GoldenSkeletonInput());
-    EXPECT_EQ(texts.file, Join(golden::kSkeletonC, L"\n", true));
-    EXPECT_EQ(texts.edit, Join(CEditLines(golden::kSkeletonC), L"\r\n", true));
+    const CompleteProgramText texts = TouchSkeletonC(GoldenSkeletonInput());
+    EXPECT_EQ(texts.fileText, Join(golden::kSkeletonC, L"\n", true));
+    EXPECT_EQ(texts.editText, Join(CEditLines(golden::kSkeletonC), L"\r\n", true));
 }
 
 TEST(TouchSkeleton, AssemblerProgramInEditAndFileForm) {
-    const SkeletonTexts texts = TouchSkeletonAsm(GoldenSkeletonInput());
-    EXPECT_EQ(texts.file, Join(golden::kSkeletonAsm, L"\n", false));
-    EXPECT_EQ(texts.edit, Join(golden::kSkeletonAsm, L"\r\n", false));
+    const CompleteProgramText texts = TouchSkeletonAsm(GoldenSkeletonInput());
+    EXPECT_EQ(texts.fileText, Join(golden::kSkeletonAsm, L"\n", false));
+    EXPECT_EQ(texts.editText, Join(golden::kSkeletonAsm, L"\r\n", false));
 }
 
 TEST(TouchSkeleton, InitialValuesAndLongTccTexts) {
@@ -99,18 +99,18 @@ TEST(TouchSkeleton, InitialValuesAndLongTccTexts) {
                                 {87, L"\tPWMCON=0x00;\t\t//PWM0使能、分频"}, {88, L"\tPRD=0x00;\t\t//PWM周期"},
                                 {89, L"\tPDC1=0x00;\t\t//PWM1占空比"}, {91, L"\tPDC3=0x00;\t\t//PWM3占空比"},
                                 {103, L"\t\tTCC += 0x0;\t\t\t\t\t//公式：1/IRC频率 * 预分频 * （256-初值）\t\t\t\t\t\t\t"}});
-    EXPECT_EQ(TouchSkeletonC(initial).file, Join(cInitial, L"\n", true));
+    EXPECT_EQ(TouchSkeletonC(initial).fileText, Join(cInitial, L"\n", true));
     const auto asmInitial = With(golden::kSkeletonAsm,
                                  {{20, L"\t\tMOV\t\tA,@0x0\t\t//公式：1/IRC频率 * 预分频 * （256-初值）\t"},
                                   {36, L"\t\tMOV\t\tA,@0x0\t\t//TCC赋初值"}, {38, L"\t\tMOV\t\tA,@0x00\t\t//设置TCC 2分频"},
                                   {42, L"\t\tMOV\tA,@0x00"}, {44, L"\t\tMOV\tA,@0x00"}, {48, L"\t\tMOV\tA,@0x00"}});
-    EXPECT_EQ(TouchSkeletonAsm(initial).edit, Join(asmInitial, L"\r\n", false));
+    EXPECT_EQ(TouchSkeletonAsm(initial).editText, Join(asmInitial, L"\r\n", false));
 
     // A value text of 100 (a time of 0) and an out-of-range prescaler code go in as they are.
     TouchSkeletonInput wide = GoldenSkeletonInput();
     wide.tccValueHex = L"100";
     wide.tccPrescaleHex = L"8";
-    EXPECT_EQ(TouchSkeletonC(wide).file,
+    EXPECT_EQ(TouchSkeletonC(wide).fileText,
               Join(With(golden::kSkeletonC,
                         {{78, L"\tCONT=0x08;\t//TCC分频"}, {79, L"\tTCC=0x100;\t//TCC值"},
                          {103, L"\t\tTCC += 0x100;\t\t\t\t\t//公式：1/IRC频率 * 预分频 * （256-初值）\t\t\t\t\t\t\t"}}),
