@@ -16,17 +16,16 @@ void SaveSinglePageText(const Wnd& owner, const std::wstring& defaultName, const
     const std::optional<std::wstring> path = ShowSaveFileDialog(request);
     if (!path) return;
     std::wstring reason;
-    if (!WriteCp936File(ToPath(*path), text, LineEnds::AsIs, &reason))
+    if (!WriteCp936File(NativePath(*path), text, LineEnds::AsIs, &reason))
         ShowMessageBox(owner, L"保存失败！\n" + *path + L"\n" + reason, kTip, MB_OK | MB_ICONERROR);
 }
 
 bool WriteTemplateFolderFile(const Wnd& owner, const std::wstring& templateFolder, const std::wstring& fileName,
-                             const std::wstring& fileText, WriteFailure onFailure) {
+                             const std::wstring& fileText, const wchar_t* failure) {
     const std::filesystem::path file = ToPath(templateFolder) / ToPath(fileName);
     std::wstring reason;
     if (WriteCp936File(file, fileText, LineEnds::LfToCrLf, &reason)) return true;
-    if (onFailure == WriteFailure::Reported)
-        ShowMessageBox(owner, L"保存失败！\n" + FromPath(file) + L"\n" + reason, kTip, MB_OK | MB_ICONERROR);
+    ShowMessageBox(owner, failure + (L"\n" + FromPath(file) + L"\n" + reason), kTip, MB_OK | MB_ICONERROR);
     return false;
 }
 
@@ -35,17 +34,15 @@ void DownloadTemplateFolder(const Wnd& owner, const std::wstring& templateFolder
     const std::filesystem::path folder = ToPath(templateFolder);
     // The main file is written before the user is asked anything; a page that
     // has generated nothing yet keeps the template's own main file.
-    if (!fileText.empty() && !WriteTemplateFolderFile(owner, templateFolder, mainFile, fileText, WriteFailure::Silent)) {
-        ShowMessageBox(owner, L"下载失败！", kTip, MB_OK);
+    if (!fileText.empty() && !WriteTemplateFolderFile(owner, templateFolder, mainFile, fileText, L"下载失败！"))
         return;
-    }
     SaveFileRequest request;
     request.defaultName = FromPath(folder.filename());
     request.overwritePrompt = true;
     request.owner = owner;
     const std::optional<std::wstring> destination = ShowSaveFileDialog(request);
     if (!destination) return;
-    if (CopyFolder(folder, ToPath(*destination)))
+    if (CopyFolder(folder, NativePath(*destination)))
         ShowMessageBox(owner, L"下载成功！", kTip, MB_OK);
     else
         ShowMessageBox(owner, L"下载失败！", kTip, MB_OK);

@@ -5,8 +5,8 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QTextLayout>
 #include <QtMath>
@@ -30,6 +30,32 @@ const char* const kOwnerProperty = "velmoraOwner";
 
 QString ToQ(const std::wstring& text) { return QString::fromStdWString(text); }
 
+// A press pushes a Windows button only while the button still holds the
+// focus the press gave it and the mouse is still down. When that focus change
+// ran a box (an edit's range check), the box took the release, or the check
+// gave the focus back to the edit: the click is dropped, and the button is
+// neither clicked nor left drawn pressed.
+class PressAfterFocusChange : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
+        auto* button = static_cast<QWidget*>(watched);
+        const bool focusKept = !(button->focusPolicy() & Qt::ClickFocus) || button->window()->focusWidget() == button;
+        const bool stillDown = QGuiApplication::mouseButtons() & static_cast<QMouseEvent*>(event)->button();
+        return !(focusKept && stillDown);
+    }
+};
+
+// What every kind of button does as a Windows button: a click notifies the
+// owner, and a press the focus change has overtaken is dropped.
+void ActAsWindowsButton(QAbstractButton* button) {
+    button->installEventFilter(new PressAfterFocusChange(button));
+    QObject::connect(button, &QAbstractButton::clicked, button, [button] { Notify(button, BN_CLICKED); });
+}
+
 QWidget* MakeButton(const ControlTemplate& c, QWidget* parent) {
     const QString text = ToQ(c.caption);
     if (c.Has("autoradio") || c.Has("radio")) return new RadioButton(text, c.Has("autoradio"), parent);
@@ -47,7 +73,7 @@ QWidget* MakeButton(const ControlTemplate& c, QWidget* parent) {
     // Windows buttons take the focus on a press, so that an edit's kill-focus
     // work is done before the button's own handler runs.
     button->setFocusPolicy(Qt::StrongFocus);
-    QObject::connect(button, &QPushButton::clicked, button, [button] { Notify(button, BN_CLICKED); });
+    ActAsWindowsButton(button);
     return button;
 }
 
@@ -62,14 +88,12 @@ QWidget* MakeEdit(const ControlTemplate& c, QWidget* parent) {
         if (!c.Has("border")) edit->setFrameShape(QFrame::NoFrame);
         return edit;
     }
-    auto* edit = new LineEdit(parent);
+    auto* edit = new LineEdit(c.Has("number"), parent);
     edit->setReadOnly(c.Has("readonly"));
     edit->setFrame(c.Has("border"));
     if (c.Has("center")) edit->setAlignment(Qt::AlignHCenter);
     if (c.Has("right")) edit->setAlignment(Qt::AlignRight);
     if (c.Has("password")) edit->setEchoMode(QLineEdit::Password);
-    if (c.Has("number"))
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     return edit;
 }
 
@@ -209,7 +233,7 @@ void InstallRadioButtonAccessible() {
 RadioButton::RadioButton(const QString& text, bool automatic, QWidget* parent)
     : QRadioButton((InstallRadioButtonAccessible(), text), parent), m_automatic(automatic) {
     setAutoExclusive(false);
-    connect(this, &QAbstractButton::clicked, this, [this] { Notify(this, BN_CLICKED); });
+    ActAsWindowsButton(this);
 }
 
 void RadioButton::nextCheckState() {
@@ -223,14 +247,48 @@ void RadioButton::nextCheckState() {
 
 CheckBox::CheckBox(const QString& text, bool automatic, QWidget* parent)
     : QCheckBox(text, parent), m_automatic(automatic) {
-    connect(this, &QAbstractButton::clicked, this, [this] { Notify(this, BN_CLICKED); });
+    ActAsWindowsButton(this);
 }
 
 void CheckBox::nextCheckState() {
     if (m_automatic) QCheckBox::nextCheckState();
 }
 
-LineEdit::LineEdit(QWidget* parent) : QLineEdit(parent) {
+SingleLineInput::SingleLineInput(QLineEdit* edit, bool digitsOnly)
+    : QValidator(edit), m_before(edit->text()), m_digitsOnly(digitsOnly) {
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_before = text; });
+}
+
+QValidator::State SingleLineInput::validate(QString& input, int& pos) const {
+    const auto isBreak = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
+    if (!m_programText && std::any_of(input.cbegin(), input.cend(), isBreak)) {
+        // Whatever was put in ends at the cursor and replaced a part of the old
+        // text: the old text's end follows the cursor unchanged.
+        const qsizetype kept = input.size() - pos;
+        if (pos >= 0 && kept >= 0 && kept <= m_before.size() && input.endsWith(m_before.right(kept))) {
+            const qsizetype limit = std::min<qsizetype>(pos, m_before.size() - kept);
+            qsizetype start = 0;
+            while (start < limit && input[start] == m_before[start]) ++start;
+            const auto inserted = QStringView(input).mid(start, pos - start);
+            const auto cut = std::find_if(inserted.cbegin(), inserted.cend(), isBreak) - inserted.cbegin();
+            if (cut < inserted.size()) {
+                input.remove(start + cut, pos - start - cut);
+                pos = static_cast<int>(start + cut);
+            }
+        } else {
+            // The change cannot be told apart: the first line is what is kept.
+            input.truncate(std::find_if(input.cbegin(), input.cend(), isBreak) - input.cbegin());
+            pos = std::min(pos, static_cast<int>(input.size()));
+        }
+    }
+    if (m_digitsOnly && !std::all_of(input.cbegin(), input.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+        return Invalid;
+    return Acceptable;
+}
+
+LineEdit::LineEdit(bool digitsOnly, QWidget* parent)
+    : QLineEdit(parent), m_input(new SingleLineInput(this, digitsOnly)) {
+    setValidator(m_input);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!m_settingText) Notify(this, EN_CHANGE);
     });
@@ -238,7 +296,9 @@ LineEdit::LineEdit(QWidget* parent) : QLineEdit(parent) {
 
 void LineEdit::SetTextByProgram(const QString& text) {
     m_settingText = true;
+    m_input->SetProgramText(true);
     setText(text);
+    m_input->SetProgramText(false);
     m_settingText = false;
     Notify(this, EN_CHANGE);
 }
@@ -290,6 +350,7 @@ Combo::Combo(bool editable, bool sorted, QWidget* parent) : QComboBox(parent), m
         // Typed text selects nothing: no completion, and no item chosen when
         // the editing ends on a text that happens to match one.
         setCompleter(nullptr);
+        setValidator(new SingleLineInput(lineEdit(), false));
         disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
         connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_typed = true; });
     }

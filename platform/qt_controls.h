@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QCheckBox>
 #include <QTabBar>
+#include <QValidator>
 #include <QWidget>
 
 #include <functional>
@@ -84,11 +85,27 @@ private:
     bool m_automatic;
 };
 
+// The input rule of a single-line edit (also a combo box's edit field): what
+// a paste or a drop puts in ends at its first line break (CR or LF), as in a
+// Windows edit, so no page sees a line break the user put into one line. Text
+// the program sets stays as it is. A digits-only edit then takes digits only.
+class SingleLineInput : public QValidator {
+public:
+    SingleLineInput(QLineEdit* edit, bool digitsOnly);
+    State validate(QString& input, int& pos) const override;
+    void SetProgramText(bool programText) { m_programText = programText; }
+
+private:
+    QString m_before;  // the text before the change being judged
+    bool m_digitsOnly;
+    bool m_programText = false;
+};
+
 // Single-line edit: kill-focus arrives after the focus has moved on; the
 // program's SetWindowText sends EN_CHANGE also when the text stays the same.
 class LineEdit : public QLineEdit {
 public:
-    explicit LineEdit(QWidget* parent);
+    LineEdit(bool digitsOnly, QWidget* parent);
     void SetTextByProgram(const QString& text);
 
 protected:
@@ -96,6 +113,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    SingleLineInput* m_input;
     bool m_settingText = false;
 };
 

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <algorithm>
+
 #include "seam_state.h"
 
 namespace fs = std::filesystem;
@@ -31,8 +33,7 @@ QStringList QtFilters(const std::wstring& filter) {
 
 std::wstring WithDefaultExtension(const std::wstring& path, const std::wstring& extension) {
     if (extension.empty()) return path;
-    const fs::path p = ToPath(path);
-    return p.has_extension() ? path : path + L"." + extension;
+    return NativePath(path).has_extension() ? path : path + L"." + extension;
 }
 
 int FirstButtonResult(unsigned type) {
@@ -201,9 +202,13 @@ fs::path ProgramFolder() {
 }
 
 fs::path ToPath(const std::wstring& windowsPath) {
-    QString path = QString::fromStdWString(windowsPath);
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return fs::path(QFile::encodeName(path).toStdString());
+    std::wstring path = windowsPath;
+    std::replace(path.begin(), path.end(), L'\\', L'/');
+    return NativePath(path);
+}
+
+fs::path NativePath(const std::wstring& path) {
+    return fs::path(QFile::encodeName(QString::fromStdWString(path)).toStdString());
 }
 
 std::wstring FromPath(const fs::path& path) { return QFile::decodeName(QByteArray::fromStdString(path.string())).toStdWString(); }

@@ -43,3 +43,7 @@ std::filesystem::path ProgramFolder();
 // relative to the working directory.
 std::filesystem::path ToPath(const std::wstring& windowsPath);
 std::wstring FromPath(const std::filesystem::path& path);
+
+// A path the user chose (a file dialog's answer) as it stands: on this system
+// a backslash is a character of a file name, not a separator.
+std::filesystem::path NativePath(const std::wstring& path);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -81,6 +82,17 @@ void TypeText(const Wnd& edit, const std::wstring& text) {
         QTest::keyClick(widget, Qt::Key_Delete);
     else
         QTest::keyClicks(widget, QString::fromStdWString(text));
+    ProcessEvents();
+}
+
+void PasteText(const Wnd& edit, const std::wstring& text) {
+    QWidget* widget = Widget(edit);
+    if (!Reach(widget)) return;
+    QGuiApplication::clipboard()->setText(QString::fromStdWString(text));
+    widget->setFocus(Qt::MouseFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) line->selectAll();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) plain->selectAll();
+    QTest::keySequence(widget, QKeySequence::Paste);
     ProcessEvents();
 }
 

@@ -27,6 +27,9 @@ void DoubleClick(const Wnd& control);
 void ChooseComboItem(const ComboBox& combo, int index);
 void TypeIntoCombo(const ComboBox& combo, const std::wstring& text);
 void TypeText(const Wnd& edit, const std::wstring& text);  // replaces the whole text
+// Puts text on the clipboard, selects the edit's whole text and presses the
+// paste keys.
+void PasteText(const Wnd& edit, const std::wstring& text);
 void PressKey(const Wnd& control, int qtKey);
 void MoveFocusTo(const Wnd& control);
 void FocusLeavesProgram();

@@ -1,5 +1,6 @@
 #include "text.h"
 
+#include <QList>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -316,7 +317,9 @@ bool WriteFileReplacing(const std::filesystem::path& path, const std::string& by
         if (::access(target.c_str(), W_OK) != 0) return Fail(reason, errno);
     }
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // A short name of its own, not the target's name with a suffix: every
+    // name the file system takes, up to its longest, can then be saved.
+    std::string temp = (folder / ".velmora-save.XXXXXX").string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return Fail(reason, errno);
     int error = 0;
@@ -332,8 +335,38 @@ bool WriteFileReplacing(const std::filesystem::path& path, const std::string& by
     return true;
 }
 
+std::optional<UnwritableCharacter> FirstUnwritableCp936(const std::wstring& text) {
+    const QString whole = QString::fromStdWString(text);
+    QStringEncoder encoder("GBK");
+    QStringDecoder decoder("GBK");
+    if (decoder.decode(encoder.encode(whole)) == whole) return std::nullopt;
+    // Character by character only when something was lost: the code page has
+    // no byte for it, or only one that reads back as another character.
+    int line = 1;
+    for (qsizetype i = 0; i < whole.size();) {
+        const qsizetype length = whole.at(i).isHighSurrogate() && i + 1 < whole.size() ? 2 : 1;
+        const QString one = whole.mid(i, length);
+        if (decoder.decode(encoder.encode(one)) != one) return UnwritableCharacter{one.toStdWString(), line};
+        if (one == QLatin1String("\n")) ++line;
+        i += length;
+    }
+    return std::nullopt;
+}
+
+std::wstring UnwritableCharacter::Reason() const {
+    const char32_t code = QString::fromStdWString(character).toUcs4().value(0);
+    return Format(L"第 %d 行的字符“%s”（U+%04X）无法以中文代码页（936）保存", line, character.c_str(),
+                  static_cast<unsigned>(code));
+}
+
 bool WriteCp936File(const std::filesystem::path& path, const std::wstring& text, LineEnds lineEnds,
                     std::wstring* reason) {
+    // The file holds exactly the text or stays as it was: never a "?" in
+    // place of a character the code page lacks.
+    if (const auto unwritable = FirstUnwritableCp936(text)) {
+        if (reason) *reason = unwritable->Reason();
+        return false;
+    }
     std::wstring converted;
     const std::wstring* source = &text;
     if (lineEnds == LineEnds::LfToCrLf) {

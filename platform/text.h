@@ -38,8 +38,19 @@ enum class LineEnds {
 // replaced. False, with the reason, when the file cannot be written.
 bool WriteFileReplacing(const std::filesystem::path& path, const std::string& bytes, std::wstring* reason = nullptr);
 
+// A character the code page cannot hold (no byte for it, or one that reads
+// back as another character), and the line it stands on (from 1).
+struct UnwritableCharacter {
+    std::wstring character;  // one character; two UTF-16 units beyond the basic plane
+    int line;
+    // Names the character and its line, in the words of a failed save.
+    std::wstring Reason() const;
+};
+std::optional<UnwritableCharacter> FirstUnwritableCp936(const std::wstring& text);
+
 // The whole file afresh in code page 936, replaced as WriteFileReplacing does.
-// False, with the reason, when the file cannot be written.
+// False, with the reason, when the file cannot be written, also when the text
+// holds a character the code page cannot hold: nothing is written then.
 bool WriteCp936File(const std::filesystem::path& path, const std::wstring& text, LineEnds lineEnds,
                     std::wstring* reason = nullptr);
 

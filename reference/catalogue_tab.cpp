@@ -74,7 +74,7 @@ void DIALOG7::OnRclickChipList() {
     request.owner = *this;
     const std::optional<std::wstring> target = ShowSaveFileDialog(request);
     if (!target) return;
-    const bool copied = CopyFileOverwrite(ToPath(chip.archiveSource), ToPath(*target));
+    const bool copied = CopyFileOverwrite(ToPath(chip.archiveSource), NativePath(*target));
     MessageBox(copied ? L"下载成功！" : L"下载失败！", L"Tip", MB_OK);
 }
 

@@ -60,14 +60,6 @@ int EnabledChannels() {
 int TouchNumUpperBound() { return std::max(1, EnabledChannels()); }
 const wchar_t* TouchNumPutBack() { return TouchNumUpperBound() < 2 ? L"1" : L"2"; }
 
-// A setting edit is one line: text pasted with line breaks would add lines
-// to the file, so they are dropped.
-std::wstring OneLine(std::wstring text) {
-    text.erase(std::remove_if(text.begin(), text.end(), [](wchar_t c) { return c == L'\r' || c == L'\n'; }),
-               text.end());
-    return text;
-}
-
 }  // namespace
 
 const RangeCheck kTouchRangeChecks[19] = {
@@ -131,7 +123,7 @@ void QL5PT2171TOUCH::OnOptionButton(TouchFlag flag) {
 
 TouchSettings QL5PT2171TOUCH::ReadSettings() const {
     TouchSettings settings;
-    for (int s = 0; s < kTouchSettingCount; ++s) settings.texts[s] = OneLine(GetDlgItemText(kTouchSettingEditIds[s]));
+    for (int s = 0; s < kTouchSettingCount; ++s) settings.texts[s] = GetDlgItemText(kTouchSettingEditIds[s]);
     for (int f = 0; f < kTouchFlagCount; ++f) settings.flags[f] = *kFlags[f];
     return settings;
 }

@@ -98,11 +98,13 @@ TEST_F(DownloadTest, NothingGeneratedYetLeavesTheTemplateMainFile) {
 }
 
 TEST_F(DownloadTest, FailuresAreReportedAndNeverAsSuccess) {
-    // The main file cannot be written: nothing is asked or copied.
+    // The main file cannot be written: the file and the reason are named,
+    // and nothing is asked or copied.
     fs::remove_all("程序生成");
     Download(L"text\n");
     EXPECT_TRUE(seams::SaveDialogsShown().empty());
-    EXPECT_EQ(Messages(), (std::vector<std::wstring>{L"下载失败！"}));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind(L"下载失败！\n./程序生成/QL5P4731_C/QL5P4731_C.c\n", 0), 0u);
 
     // The copy fails (the destination is an existing file).
     seams::Reset();
@@ -121,13 +123,13 @@ TEST_F(DownloadTest, TemplateFolderFileIsWrittenWithoutACopy) {
     EXPECT_TRUE(seams::SaveDialogsShown().empty());
     EXPECT_TRUE(Messages().empty());
 
-    // A missing folder: reported like a save, or left to the caller.
+    // A missing folder: reported like a save, or with the caller's failure text.
     const std::wstring missing = L".\\程序生成\\QL5PT2171_ASM";
-    EXPECT_FALSE(WriteTemplateFolderFile(Wnd(), missing, L"CFG.ASH", L"x\n", WriteFailure::Silent));
-    EXPECT_TRUE(Messages().empty());
     EXPECT_FALSE(WriteTemplateFolderFile(Wnd(), missing, L"CFG.ASH", L"x\n"));
-    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_FALSE(WriteTemplateFolderFile(Wnd(), missing, L"CFG.ASH", L"x\n", L"下载失败！"));
+    ASSERT_EQ(Messages().size(), 2u);
     EXPECT_EQ(Messages()[0].rfind(L"保存失败！\n./程序生成/QL5PT2171_ASM/CFG.ASH\n", 0), 0u);
+    EXPECT_EQ(Messages()[1].rfind(L"下载失败！\n./程序生成/QL5PT2171_ASM/CFG.ASH\n", 0), 0u);
     EXPECT_FALSE(fs::exists("程序生成/QL5PT2171_ASM"));
 }
 
@@ -202,4 +204,60 @@ TEST_F(DownloadTest, AFailedWriteKeepsTheOldFile) {
     for (const fs::path& dir : {fs::path("."), kTemplate})
         for (const auto& entry : fs::directory_iterator(dir))
             EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+}
+
+// A character the code page cannot hold refuses the write with the write's
+// own failure text: the old file keeps its bytes, and nothing is copied.
+TEST_F(DownloadTest, TextTheCodePageCannotHoldIsRefusedAndNamed) {
+    const std::wstring reason = L"第 2 行的字符“😀”（U+1F600）无法以中文代码页（936）保存";
+    const struct {
+        const char* name;
+        fs::path file;
+        std::wstring message;
+        std::function<void()> write;
+    } cases[] = {
+        {"single-page save", "IO_Init.c", L"保存失败！\n" + (folder.Path() / "IO_Init.c").wstring() + L"\n" + reason,
+         [&] {
+             seams::AnswerNextSaveDialog((folder.Path() / "IO_Init.c").wstring());
+             SaveSinglePageText(Wnd(), L"IO_Init.c", L"void PWM_Init(){\r\nPDC1=1😀;\r\n}");
+         }},
+        {"download main file", kTemplate / "QL5P4731_C.c", L"下载失败！\n./程序生成/QL5P4731_C/QL5P4731_C.c\n" + reason,
+         [&] {
+             seams::AnswerNextSaveDialog((folder.Path() / "out").wstring());
+             Download(L"void main(){\nPDC1=1😀;\n}\n");
+         }},
+        {"template folder file", kTemplate / "CFG.H", L"保存失败！\n./程序生成/QL5P4731_C/CFG.H\n" + reason,
+         [&] { WriteTemplateFolderFile(Wnd(), L".\\程序生成\\QL5P4731_C", L"CFG.H", L"//配置\n#define A 😀\n"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        seams::Reset();
+        std::ofstream(c.file, std::ios::binary) << "old text";
+        c.write();
+        EXPECT_EQ(ReadFileBytes(c.file), "old text");
+        EXPECT_EQ(Messages(), std::vector<std::wstring>{c.message});
+        EXPECT_FALSE(fs::exists("out"));
+    }
+}
+
+// A path from the save dialog is this system's own: a backslash in the name
+// the user typed is part of the name, never a folder separator.
+TEST_F(DownloadTest, AChosenPathIsUsedAsGiven) {
+    fs::create_directories("a");
+    std::ofstream("a/b.txt") << "keep";
+    seams::AnswerNextSaveDialog((folder.Path() / "a\\b.txt").wstring());
+    SaveSinglePageText(Wnd(), L"IO_Init.c", L"saved");
+    EXPECT_EQ(ReadFileBytes("a\\b.txt"), "saved");
+    EXPECT_EQ(ReadFileBytes("a/b.txt"), "keep");
+
+    // A name without an extension of its own gets the default one.
+    seams::AnswerNextSaveDialog((folder.Path() / "x.d\\b").wstring());
+    SaveSinglePageText(Wnd(), L"IO_Init.c", L"saved");
+    EXPECT_EQ(ReadFileBytes("x.d\\b"), "saved");
+
+    seams::AnswerNextSaveDialog((folder.Path() / "a\\out").wstring());
+    Download(L"main\n");
+    EXPECT_EQ(ReadFileBytes("a\\out/project.txt"), "project");
+    EXPECT_FALSE(fs::exists("a/out"));
+    EXPECT_EQ(Messages(), (std::vector<std::wstring>{L"下载成功！"}));
 }

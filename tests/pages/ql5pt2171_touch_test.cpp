@@ -114,18 +114,41 @@ TEST_F(TouchPageTest, EditedSettingsReachTheFileAsTyped) {
     Enter(1089, L"");      // empty converts to 0: accepted, written empty
     Enter(1104, L"");      // no check at all
     // A paste cannot add lines to the file.
-    Page().SetDlgItemText(1105, L"0x0F\r\n#define EXTRA 1");
+    seams::PasteText(Item(1105), L"0x0F\r\n#define EXTRA 1");
     Generate(1);
     const std::wstring expected = Join(
         With(golden::kTouchHeaderDefault,
              {{8, L"#define\tEnTk0\t0"}, {11, L"#define\tEnTk3\t1"}, {19, L"#define\tTKLib_Debounce_TIME\t12ab"},
               {24, L"#define\tTKLib_LONG_TOUCH_TIME\t"}, {51, L"#define\tTKLib_Multi_TOUCH_RST\t0"},
               {104, L"#define\tT_GOTOLOWPOWERMODE_C_Init_DF\t"}, {108, L"#define\tTKLPGroup1\t1"},
-              {113, L"#define\tTKLib_TKLPGroup0_MASK\t0x0F#define EXTRA 1"}}),
+              {113, L"#define\tTKLib_TKLPGroup0_MASK\t0x0F"}}),
         L"\r\n", false);
     EXPECT_EQ(Page().GetText(), expected);
     EXPECT_EQ(ReadFileBytes(kCFolder / "PT2170_TOUCH_LIB_CFG.H"), EncodeCp936(expected));
     EXPECT_TRUE(seams::MessageBoxesShown().empty());
+}
+
+// A pasted setting is its first line: the range check judges what the field
+// shows, and the file gets the same.
+TEST_F(TouchPageTest, APastedSettingIsCheckedAsShown) {
+    TempWorkingFolder folder;
+    fs::create_directories(kCFolder);
+    seams::PasteText(Item(1097), L"12\r\n999");
+    seams::MoveFocusTo(Item(1102));
+    EXPECT_EQ(Text(1097), L"12");
+    EXPECT_TRUE(seams::MessageBoxesShown().empty());
+
+    seams::PasteText(Item(1167), L"999\n12");
+    seams::MoveFocusTo(Item(1102));
+    EXPECT_EQ(Text(1167), L"15");  // refused and put back
+    ASSERT_EQ(seams::MessageBoxesShown().size(), 1u);
+    EXPECT_EQ(seams::MessageBoxesShown()[0].text, L"输入6~255\r\n值越小越灵敏");
+
+    Generate(1);
+    const std::wstring expected =
+        Join(With(golden::kTouchHeaderDefault, {{62, L"#define\tTKLib_TK0_F_THRESHOLD\t12"}}), L"\r\n", false);
+    EXPECT_EQ(Page().GetText(), expected);
+    EXPECT_EQ(ReadFileBytes(kCFolder / "PT2170_TOUCH_LIB_CFG.H"), EncodeCp936(expected));
 }
 
 TEST_F(TouchPageTest, AnUnwritableTemplateFolderIsReportedOnceAndTheTextStillShown) {

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QImage>
 #include <QMessageBox>
 #include <QTest>
@@ -145,6 +150,63 @@ TEST_F(ControlsTest, EditsKeepTheirTextAndReportKillFocusAfterTheFocusMoved) {
     seams::FocusLeavesProgram();
     ASSERT_EQ(dialog.events.size(), 1u);
     EXPECT_EQ(dialog.events[0].focusId, 0);  // GetFocus names nothing
+}
+
+// What a paste or a drop puts into a single-line edit ends at its first line
+// break, as in a Windows edit; a multi-line edit and the program's own text
+// keep their breaks.
+TEST_F(ControlsTest, APasteOrADropIntoOneLineKeepsItsFirstLine) {
+    const auto line = [this](int id) { return qobject_cast<QLineEdit*>(dialog.GetDlgItem(id).GetSafeHwnd()); };
+    const struct {
+        const char* name;
+        int id;
+        QString before;
+        int selectFrom, selectTo;  // the selection the paste replaces; equal: the cursor
+        QString pasted, after;
+    } cases[] = {
+        {"whole text", 106, "old", 0, 3, "100\r\n200", "100"},
+        {"LF alone", 106, "old", 0, 3, "100\n200", "100"},
+        {"CR alone", 106, "old", 0, 3, "100\r200", "100"},
+        {"break first", 106, "old", 0, 3, "\n200", ""},
+        {"at the cursor", 106, "abcd", 2, 2, "b\nx", "abbcd"},
+        {"over a selection", 106, "abc", 1, 2, "b\nx", "abc"},
+        {"at the end", 106, "ab", 2, 2, "c\r\nd", "abc"},
+        {"digits only", 107, "5", 0, 1, "12\n999", "12"},
+        {"digits only, not a number", 107, "5", 0, 1, "1a\n2", "5"},
+        {"combo box edit", 109, "x", 0, 1, "one\ntwo", "one"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit* edit = c.id == 109 ? qobject_cast<QComboBox*>(dialog.GetDlgItem(109).GetSafeHwnd())->lineEdit()
+                                      : line(c.id);
+        seams::TypeText(dialog.GetDlgItem(c.id), c.before.toStdWString());
+        if (c.id == 109) seams::TypeIntoCombo(dialog.ComboAt(109), c.before.toStdWString());
+        edit->setSelection(c.selectFrom, c.selectTo - c.selectFrom);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        QTest::keySequence(edit, QKeySequence::Paste);
+        EXPECT_EQ(edit->text(), c.after);
+    }
+
+    // The seam pastes over the whole text.
+    seams::PasteText(dialog.GetDlgItem(106), L"0x0F\r\n#define EXTRA 1");
+    EXPECT_EQ(dialog.GetDlgItemText(106), L"0x0F");
+
+    // A drop: text dragged in from elsewhere.
+    dialog.SetDlgItemText(106, L"ab");
+    QMimeData dragged;
+    dragged.setText("drop\nped");
+    const QPoint end(line(106)->width() - 2, 5);
+    QDragEnterEvent enter(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(line(106), &enter);
+    QDropEvent drop(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(line(106), &drop);
+    EXPECT_EQ(dialog.GetDlgItemText(106), L"abdrop");
+
+    // A multi-line edit keeps what it gets; so does a one-line edit the program sets.
+    seams::PasteText(dialog.GetDlgItem(108), L"a\nb");
+    EXPECT_EQ(dialog.GetDlgItemText(108), L"a\r\nb");
+    dialog.SetDlgItemText(106, L"a\r\nb");
+    EXPECT_EQ(dialog.GetDlgItemText(106), L"a\r\nb");
 }
 
 TEST_F(ControlsTest, TabNotifiesOnlyTheUsersChange) {
@@ -374,6 +436,73 @@ TEST(MessageBoxSeam, MovesTheFocusAsARealBoxDoes) {
     });
     EXPECT_EQ(modal.DoModal(), IDOK);
     EXPECT_EQ(modal.focusAfterBox, 200);
+}
+
+namespace {
+
+// Edit 106 shows a box on kill-focus; with focusBack its check then gives the
+// focus back to it, as the range-checked fields of the pages do.
+class BoxOnLeaving : public Dialog {
+public:
+    explicit BoxOnLeaving(bool focusBack) : Dialog(9001) {
+        On(EN_KILLFOCUS, 106, [this, focusBack] {
+            if (m_inBox) return;
+            m_inBox = true;
+            MessageBox(L"out of range", L"Tip", MB_OK);
+            if (focusBack) GetDlgItem(106).SetFocus();
+            m_inBox = false;
+        });
+        On(BN_CLICKED, 112, [this] { ++clicks; });
+    }
+    int clicks = 0;
+
+private:
+    bool m_inBox = false;
+};
+
+}  // namespace
+
+// A press on a button first moves the focus; when that runs a box, the press
+// is dropped as on Windows: the button is neither clicked nor left drawn
+// pressed. Only when the focus stays on the button and the mouse is still
+// down (a box answered from the keyboard) does the press go on.
+TEST(ButtonPress, APressWhoseFocusChangeOpensABoxIsDroppedWhole) {
+    const struct {
+        const char* name;
+        bool realBox, focusBack;
+        bool downAfterPress;
+        int clicks;
+    } cases[] = {
+        {"real box, focus given back", true, true, false, 0},
+        {"real box, released on the box", true, false, false, 0},
+        {"seam box, focus given back", false, true, false, 0},
+        {"seam box, mouse still down", false, false, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        seams::Reset();
+        BoxOnLeaving dialog(c.focusBack);
+        dialog.Create(9001, seams::HostWindow());
+        auto* button = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(112).GetSafeHwnd());
+        const QPoint centre = button->rect().center();
+        seams::MoveFocusTo(dialog.GetDlgItem(106));
+        if (c.realBox) {
+            seams::detail::Get().active = false;
+            // The user lets go of the mouse while the box is open, then closes it.
+            QTimer::singleShot(50, [button, centre] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QTest::mouseRelease(button->window()->windowHandle(), Qt::LeftButton, {}, button->mapTo(button->window(), centre));
+                if (box) box->accept();
+            });
+        }
+        QTest::mousePress(button, Qt::LeftButton, {}, centre);
+        seams::detail::Get().active = true;
+        EXPECT_EQ(button->isDown(), c.downAfterPress);
+        if (!c.realBox) QTest::mouseRelease(button, Qt::LeftButton, {}, centre);
+        QApplication::processEvents();
+        EXPECT_FALSE(button->isDown());
+        EXPECT_EQ(dialog.clicks, c.clicks);
+    }
 }
 
 // Bindings and handlers on ids the template lacks bind nothing and never run:

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 
 #include "dialog_template.h"
 #include "shell.h"
@@ -68,6 +70,52 @@ TEST(Cp936, WritesFilesWithExactLineEndsAndTruncates) {
     EXPECT_FALSE(ReadCp936File(folder.Path() / "missing" / "x.txt").has_value());
 }
 
+// A file holds exactly the text or is not written: a character the code page
+// lacks refuses the whole write, naming the first one and its line.
+TEST(Cp936, RefusesTextTheCodePageCannotHold) {
+    const struct {
+        std::wstring text;
+        std::optional<std::wstring> character;
+        int line;
+    } cases[] = {
+        {L"//端口\r\nP6CR = 0xFF;\t€", std::nullopt, 0},
+        {L"PDC1=1😀;\n", L"😀", 1},
+        {L"a\r\nb\nc\u00e9\u0e01\u0e02", L"\u0e01", 3},  // é is in the code page, Thai is not
+        {L"\n\n\u30fb", L"\u30fb", 3},                   // has a byte, which reads back as another character
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(EncodeCp936(c.text)));
+        const auto found = FirstUnwritableCp936(c.text);
+        ASSERT_EQ(found.has_value(), c.character.has_value());
+        if (!found) continue;
+        EXPECT_EQ(found->character, *c.character);
+        EXPECT_EQ(found->line, c.line);
+    }
+    EXPECT_EQ(FirstUnwritableCp936(L"x\n😀")->Reason(), L"第 2 行的字符“😀”（U+1F600）无法以中文代码页（936）保存");
+
+    const TempFolder folder;
+    const fs::path file = folder.Path() / "out.txt";
+    std::ofstream(file) << "old";
+    std::wstring reason;
+    EXPECT_FALSE(WriteCp936File(file, L"a\n😀", LineEnds::LfToCrLf, &reason));
+    EXPECT_EQ(reason, FirstUnwritableCp936(L"a\n😀")->Reason());
+    EXPECT_EQ(ReadFileBytes(file), "old");
+}
+
+// The new text is written beside the file under a name of its own, so the
+// longest name the file system takes can still be saved.
+TEST(Cp936, WritesFilesWithTheLongestNames) {
+    const TempFolder folder;
+    for (size_t length : {248u, 255u}) {
+        const fs::path file = folder.Path() / (std::string(length - 4, 'n') + ".txt");
+        std::wstring reason;
+        EXPECT_TRUE(WriteCp936File(file, L"x", LineEnds::AsIs, &reason)) << length << " " << testing::PrintToString(reason);
+        EXPECT_TRUE(WriteCp936File(file, L"again", LineEnds::AsIs));
+        EXPECT_EQ(ReadFileBytes(file), "again");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2);  // nothing left beside them
+}
+
 TEST(Cp936, ReadsWholeFilesAndNothingFromAFolder) {
     const TempFolder temp;
     const fs::path file = temp.Path() / "long.txt";
@@ -83,6 +131,8 @@ TEST(Cp936, ReadsWholeFilesAndNothingFromAFolder) {
 TEST(Paths, WindowsStylePathsBecomeRelativeSlashPaths) {
     EXPECT_EQ(ToPath(L".\\程序生成\\QL5P4731_C\\QL5P4731_C.c").string(), "./程序生成/QL5P4731_C/QL5P4731_C.c");
     EXPECT_EQ(FromPath(ToPath(L"a\\b")), L"a/b");
+    // A path the user chose is this system's own: a backslash is part of a name.
+    EXPECT_EQ(NativePath(L"/tmp/a\\b.txt").filename().string(), "a\\b.txt");
 }
 
 TEST(DialogTemplate, ParsesTemplatesAndNamesTheBadLine) {

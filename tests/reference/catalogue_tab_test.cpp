@@ -157,8 +157,15 @@ TEST_F(CatalogueCopyTest, ARightClickCopiesTheArchiveOverAnExistingFile) {
     seams::RightClickListItem(tab.m_listChips, 12);
     EXPECT_EQ(folder.Read(L"下载/216E.rar"), "archive 216E");
 
+    // The chosen path is used as given: a backslash is part of the name, and
+    // the file "下载/旧.rar" that "下载\旧.rar" would mean elsewhere stays.
+    seams::AnswerNextSaveDialog(FromPath(folder.Path()) + L"/下载\\旧.rar");
+    seams::RightClickListItem(tab.m_listChips, 12);
+    EXPECT_EQ(ReadFileBytes(folder.Path() / ToPath(L"下载") += "\\旧.rar"), "archive 216E");
+    EXPECT_EQ(folder.Read(L"下载/旧.rar"), "archive 2170");
+
     const auto boxes = seams::MessageBoxesShown();
-    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_EQ(boxes.size(), 3u);
     for (const auto& box : boxes) {
         EXPECT_EQ(box.text, L"下载成功！");
         EXPECT_EQ(box.caption, L"Tip");
