@@ -5,7 +5,8 @@ set -eu
 cd "$(dirname "$0")/.."
 
 packages="build-essential cmake pkg-config qt6-base-dev qt6-serialport-dev qt6-charts-dev libgl-dev \
-libgtest-dev libbenchmark-dev fonts-noto-cjk locales"
+libgtest-dev libbenchmark-dev fonts-noto-cjk locales \
+qt6-qpa-plugins xvfb xauth xclip libxtst-dev"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
