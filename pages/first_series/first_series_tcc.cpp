@@ -113,8 +113,9 @@ void DIALOG4::OnCalcTcc() {
     }
     g_nTccPrescaleCode = result.code;
     g_strTccValueHex = Format(L"%X", result.reload);
-    // The two TCC texts stay a pair: a program generated now carries the
-    // prescaler that belongs to this reload value.
+    // The prescale text too, not only when this page generates: a complete
+    // program generated next carries this reload value's prescaler, unless
+    // the QL5PT2171 TCC page writes the shared texts in between.
     g_strTccPrescaleHex = TccPrescaleHex(result.code);
     m_reloadEdit.SetWindowText(result.reloadText);
     SetDlgItemText(kPrescalerEdit, Format(L"%d", result.prescaler));

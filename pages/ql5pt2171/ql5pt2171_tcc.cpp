@@ -68,8 +68,8 @@ void QL5PT2171TCC::OnKillFocusTime() {
     const double ticks = time / divider * clockMHz;
     const ReloadResult result = SearchReload(ticks);
     if (result.prescaler > 256) {
-        // Out of range: the field says so, and both TCC texts keep the last
-        // pair that belongs together.
+        // Out of range: the field says so; the shared TCC texts keep what
+        // was last written there, by this page or the first-series TCC page.
         m_editValue.SetWindowText(L"超出范围，无法计算");
         return;
     }
