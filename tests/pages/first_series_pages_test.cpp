@@ -101,8 +101,8 @@ TEST_F(FirstSeriesPagesTest, TccLeavingTheTimeAndTheHiddenButtonCalculateAlike) 
             seams::MoveFocusTo(page.GetDlgItem(1011));
             Leave(page, 1086);
             const std::wstring reload = Field(page, 1089), prescaler = Field(page, 1092);
-            const TccCalculation expected = CalculateTcc(3000, clock, divider);
-            EXPECT_EQ(reload, expected.reloadText) << clock << divider;
+            const TccReload expected = CalculateTcc(3000, clock, divider);
+            EXPECT_EQ(reload, expected.reloadField) << clock << divider;
             page.SetDlgItemText(1089, L"");
             page.SetDlgItemText(1092, L"");
             page.OnCalcTcc();
