@@ -89,7 +89,7 @@ bool DIALOG4::OnInitDialog() {
 }
 
 void DIALOG4::OnKillFocusTime() {
-    if (GetFocus() == m_timeEdit) return;
+    if (FocusStaysOn(kTimeEdit)) return;
     OnCalcTcc();
 }
 

@@ -88,13 +88,13 @@ std::optional<int> QL5P2363TCC::CalculateTc0() {
 }
 
 void QL5P2363TCC::OnKillFocusTc0Time() {
-    if (GetFocus() == GetDlgItem(1097)) return;
+    if (FocusStaysOn(1097)) return;
     if (const auto prescaler = CalculateTc0())
         g_n2363Tc0con = (g_n2363Tc0con & 0xF0) | QL5P2363Tc0PrescalerCode(*prescaler);
 }
 
 void QL5P2363TCC::OnKillFocusTc12Time() {
-    if (GetFocus() == GetDlgItem(1011)) return;
+    if (FocusStaysOn(1011)) return;
     const ClockDivider values = TakeClockAndDivider(m_clockCombo.GetCurSel(), m_dividerCombo.GetCurSel(),
                                                     kClocksQl5p2363, kDividers32To2);
     const auto result = CalculatePeriod(WToI(GetDlgItemText(1011)), values.clockMHz, values.divider, 1024, true);

@@ -41,7 +41,7 @@ void QL5P2365TCC::OnToggleTc(int n) {
 }
 
 void QL5P2365TCC::OnKillFocusUs() {
-    if (GetFocus() == m_timeEdit) return;
+    if (FocusStaysOn(1089)) return;
     const ClockDivider values = TakeClockAndDivider(m_clockCombo.GetCurSel(), m_dividerCombo.GetCurSel(),
                                                     kClocksQl5p2365, kDividersQl5p2365);
     const auto result = QL5P2365TimerCalculation(WToI(m_timeEdit.GetWindowText()), values.clockMHz, values.divider);

@@ -51,6 +51,7 @@ public:
         pins.Bind([this](int id, std::function<void()> handler) { On(BN_CLICKED, id, std::move(handler)); });
         checks.Bind([this](int id, std::function<void()> handler) { On(EN_KILLFOCUS, id, std::move(handler)); });
     }
+    using ConfigurationPage::FocusStaysOn;
     using ConfigurationPage::SaveByLanguage;
     using ConfigurationPage::SaveByLanguageForQl5p4724Chip;
 
@@ -314,6 +315,16 @@ TEST_F(PageKitTest, TheBoundFunctionGivesTheUpperBoundAtTheMomentOfTheCheck) {
     ASSERT_EQ(seams::MessageBoxesShown().size(), 1u);
     EXPECT_EQ(seams::MessageBoxesShown()[0].text, L"输入1~开启通道数量的整数\r\n");
     EXPECT_EQ(page->GetDlgItemText(EditC), L"2");
+}
+
+TEST_F(PageKitTest, FocusStaysOnTheControlUntilItIsLeft) {
+    Create();
+    seams::MoveFocusTo(page->GetDlgItem(1011));
+    EXPECT_TRUE(page->FocusStaysOn(1011));
+    EXPECT_FALSE(page->FocusStaysOn(Out));
+    seams::MoveFocusTo(page->GetDlgItem(Out));
+    EXPECT_FALSE(page->FocusStaysOn(1011));
+    EXPECT_TRUE(page->FocusStaysOn(Out));
 }
 
 TEST_F(PageKitTest, SavesProposeTheNameOfTheLanguageRecordAndTheChip) {
