@@ -62,7 +62,6 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
 
 private:
-    void Toggle(int buttonId, std::uint8_t& on, int bit);
     void CalculatePeriod(bool rightAligned);
     void TakeSettings();
     PwmTexts Texts() const;

@@ -51,7 +51,8 @@ protected:
 
 private:
     void Calculate();
-    void SetPin(int buttonId, bool on);
+    // A pin's on/off button and the channel's bit it switches.
+    void TogglePin(int buttonId, int channel, int bit);
 
     Edit m_textEdit;
     ComboBox m_clockCombo;

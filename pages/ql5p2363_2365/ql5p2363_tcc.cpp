@@ -70,11 +70,8 @@ bool QL5P2363TCC::OnInitDialog() {
 
 void QL5P2363TCC::OnToggleTc(int n) {
     std::uint8_t* const toggles[] = {&g_b2363Tc0On, &g_b2363Tc1On, &g_b2363Tc2On};
-    std::uint8_t& on = *toggles[n];
-    on = !on;
-    CheckDlgButton(1012 + n, on ? BST_CHECKED : BST_UNCHECKED);
-    if (n == 0) return;  // TC0 has no switch bit
-    ImageBit{n == 1 ? &g_n2363Tc1con : &g_n2363Tc2con, 0x80}.Set(on);
+    const ImageBit switches[] = {{}, {&g_n2363Tc1con, 0x80}, {&g_n2363Tc2con, 0x80}};  // TC0 has no switch bit
+    ToggleOnOff(*this, 1012 + n, *toggles[n], switches[n]);
 }
 
 std::optional<int> QL5P2363TCC::CalculateTc0() {

@@ -2,6 +2,7 @@
 
 #include "ql5p2365_pwm.h"
 #include "calculator.h"
+#include "pin_rows.h"
 #include "shared_state.h"
 #include "text.h"
 
@@ -34,10 +35,7 @@ bool QL5P2365TCC::OnInitDialog() {
 }
 
 void QL5P2365TCC::OnToggleTc(int n) {
-    std::uint8_t& on = *kTimerOn[n];
-    on = !on;
-    CheckDlgButton(1012 + n, on ? BST_CHECKED : BST_UNCHECKED);
-    Set2365TimerOn(n, on);
+    Set2365TimerOn(n, ToggleOnOff(*this, 1012 + n, *kTimerOn[n]));
 }
 
 void QL5P2365TCC::OnKillFocusUs() {

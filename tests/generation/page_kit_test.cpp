@@ -1,5 +1,6 @@
 // The page kit on a small test page: pin rows under each page's rules,
-// range-checked edits and the saves by language record.
+// on/off buttons, the focus guard, range-checked edits and the saves by
+// language record.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -239,6 +240,27 @@ TEST_F(PageKitTest, OutputThatKeepsThePullBits) {
     EXPECT_FALSE(Shown(Up));
     EXPECT_FALSE(Checked(Up));
     EXPECT_EQ(g_aTestPins[0].pullUp, 0);
+}
+
+// The switches of the other pages: the byte, the mark and the bit flip
+// together; a switch without a bit writes none.
+TEST_F(PageKitTest, OnOffButtonFlipsItsByteItsMarkAndItsBit) {
+    Create();
+    std::uint8_t on = 0;
+    int image = 0x40;
+    EXPECT_TRUE(ToggleOnOff(*page, Drain, on, {&image, 0x01}));
+    EXPECT_EQ(on, 1);
+    EXPECT_TRUE(Checked(Drain));
+    EXPECT_EQ(image, 0x41);
+    EXPECT_FALSE(ToggleOnOff(*page, Drain, on, {&image, 0x01}));
+    EXPECT_EQ(on, 0);
+    EXPECT_FALSE(Checked(Drain));
+    EXPECT_EQ(image, 0x40);
+
+    EXPECT_TRUE(ToggleOnOff(*page, Up2, on));
+    EXPECT_EQ(on, 1);
+    EXPECT_TRUE(Checked(Up2));
+    EXPECT_EQ(image, 0x40);
 }
 
 TEST_F(PageKitTest, RangeTestReadsTheTextAsWToIDoes) {
