@@ -161,16 +161,10 @@ PwmTexts DIALOG5::Texts() const {
             g_bPwm1On != 0 || g_bPwm2On != 0 || g_bPwm3On != 0};
 }
 
-void DIALOG5::OnGenerateC() {
+void DIALOG5::Generate(bool c) {
     TakeSettings();
-    SetText(PwmCText(std::wstring(kHead) + L"\r\nvoid PWM_Init(){", Texts()));
-    g_bPwmLangC = 1;
-}
-
-void DIALOG5::OnGenerateAsm() {
-    TakeSettings();
-    SetText(PwmAsmText(Texts()));
-    g_bPwmLangC = 0;
+    SetText(c ? PwmCText(std::wstring(kHead) + L"\r\nvoid PWM_Init(){", Texts()) : PwmAsmText(Texts()));
+    g_bPwmLangC = c ? 1 : 0;
 }
 
 void DIALOG5::OnSaveAs() { SaveByLanguage(g_bPwmLangC, L"PWM_Init.c", L"PWM_Init.asm"); }

@@ -108,16 +108,11 @@ void DIALOG4::OnCalcTcc() {
     SetDlgItemText(kPrescalerEdit, Format(L"%d", result.prescaler));
 }
 
-void DIALOG4::OnGenerateC() {
+void DIALOG4::Generate(bool c) {
     g_strTccPrescaleHex = TccPrescaleHex(g_nTccPrescaleCode);
-    SetText(TccCText(std::wstring(kHead) + L"\r\nvoid TCC_Init(){", g_strTccPrescaleHex, g_strTccValueHex));
-    g_bTccLangC = 1;
-}
-
-void DIALOG4::OnGenerateAsm() {
-    g_strTccPrescaleHex = TccPrescaleHex(g_nTccPrescaleCode);
-    SetText(TccAsmText(g_strTccPrescaleHex, g_strTccValueHex));
-    g_bTccLangC = 0;
+    SetText(c ? TccCText(std::wstring(kHead) + L"\r\nvoid TCC_Init(){", g_strTccPrescaleHex, g_strTccValueHex)
+              : TccAsmText(g_strTccPrescaleHex, g_strTccValueHex));
+    g_bTccLangC = c ? 1 : 0;
 }
 
 void DIALOG4::OnSaveAs() { SaveByLanguage(g_bTccLangC, L"TCC_Init.c", L"TCC_Init.asm"); }

@@ -32,8 +32,6 @@ class DIALOG4 : public ConfigurationPage {
 public:
     DIALOG4();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
     void OnKillFocusTime();
@@ -44,6 +42,8 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
 
 private:
+    void Generate(bool c) override;
+
     Edit m_textEdit;
     Edit m_timeEdit;
     ComboBox m_clockCombo;

@@ -158,16 +158,10 @@ void QL5P2157PWM::ComputeChannels() {
     }
 }
 
-void QL5P2157PWM::OnGenerateC() {
+void QL5P2157PWM::Generate(bool c) {
     ComputeChannels();
-    SetText(Pwm2157CText(g_aPwm2157Con, g_aPwm2157Channel));
-    g_bPwm2157LangC = 1;
-}
-
-void QL5P2157PWM::OnGenerateAsm() {
-    ComputeChannels();
-    SetText(Pwm2157AsmText(g_aPwm2157Con, g_aPwm2157Channel));
-    g_bPwm2157LangC = 0;
+    SetText(c ? Pwm2157CText(g_aPwm2157Con, g_aPwm2157Channel) : Pwm2157AsmText(g_aPwm2157Con, g_aPwm2157Channel));
+    g_bPwm2157LangC = c ? 1 : 0;
 }
 
 void QL5P2157PWM::OnSaveAs() { SaveByLanguage(g_bPwm2157LangC, L"QL5P2157PWM_Init.c", L"QL5P2157PWM_Init.asm"); }

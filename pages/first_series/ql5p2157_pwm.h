@@ -34,8 +34,6 @@ class QL5P2157PWM : public ConfigurationPage {
 public:
     QL5P2157PWM();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
     void OnTogglePwm(int channel);
@@ -50,6 +48,7 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
 
 private:
+    void Generate(bool c) override;
     void Calculate();
     // A pin's on/off button and the channel's bit it switches.
     void TogglePin(int buttonId, int channel, int bit);
