@@ -13,6 +13,12 @@ constexpr int kLargestPrescaler = 1 << 30;
 // The longest number a result field shows.
 constexpr int kFieldCharacters = 7;
 
+std::wstring ReloadFieldText(int reload, bool inexact) {
+    std::wstring field = Format(L"%d ( 0X%X )  ", reload, reload);
+    if (inexact) field += L"    较接近值";
+    return field;
+}
+
 }  // namespace
 
 void StoreCalculatorIndexes(int clockIndex, int dividerIndex) {
@@ -83,13 +89,25 @@ ReloadResult SearchReload(double ticks) {
     return result;
 }
 
-std::wstring ReloadFieldText(int reload, bool inexact) {
-    std::wstring field = Format(L"%d ( 0X%X )  ", reload, reload);
-    if (inexact) field += L"    较接近值";
-    return field;
-}
-
 std::wstring TccPrescaleHex(int exponent) { return Format(L"%X", exponent - 1); }
+
+TccReload CalculateTccReload(int time, double clockMHz, double divider, TccReload::Outcome beyondInt) {
+    const ReloadResult found = SearchReload(time / divider * clockMHz);
+    TccReload result;
+    if (!found.reload) {
+        result.outcome = found.prescaler > 256 ? TccReload::Outcome::kOutOfRange : beyondInt;
+        if (result.outcome == TccReload::Outcome::kOutOfRange) result.reloadField = L"超出范围，无法计算";
+        return result;
+    }
+    result.outcome = TccReload::Outcome::kInRange;
+    result.prescaler = found.prescaler;
+    result.exponent = found.exponent;
+    result.reload = *found.reload;
+    result.reloadField = ReloadFieldText(result.reload, found.inexact);
+    result.prescaleHex = TccPrescaleHex(found.exponent);
+    result.valueHex = Format(L"%X", result.reload);
+    return result;
+}
 
 std::optional<Prescaled> SearchQl5p2365Reload(int count) {
     for (int prescaler = 2; prescaler <= 9999999; prescaler *= 2) {

@@ -124,11 +124,29 @@ struct ReloadResult {
     bool inexact;                // y has a fractional part greater than 0
 };
 ReloadResult SearchReload(double ticks);
-// The reload field of the TCC calculators: "<reload> ( 0X<hex> )  ", followed
-// by "    较接近值" when the reload is inexact.
-std::wstring ReloadFieldText(int reload, bool inexact);
 // The TCC prescale text of a reload search: exponent - 1 in hex ("0" for prescaler 2).
 std::wstring TccPrescaleHex(int exponent);
+
+// The reload calculator of the TCC pages (first series, QL5PT2171): the ticks
+// of a time in microseconds, time / divider × clock, through SearchReload.
+struct TccReload {
+    enum class Outcome {
+        kInRange,
+        kOutOfRange,  // the reload field says "超出范围，无法计算"; everything else stays
+        kUnchanged,   // the page keeps its fields and texts
+    };
+    Outcome outcome = Outcome::kUnchanged;
+    // In range:
+    int prescaler = 0;  // 2 to 256
+    int exponent = 0;   // log2 of the prescaler
+    int reload = 0;     // 256 - y, truncated
+    std::wstring reloadField;  // "<reload> ( 0X<hex> )  ", then "    较接近值" when y had a fraction
+    std::wstring prescaleHex;  // the two shared TCC texts: TccPrescaleHex(exponent) and the reload in hex
+    std::wstring valueHex;
+};
+// A prescaler past 256 is out of range on both pages; a reload beyond the int
+// range is beyondInt: kOutOfRange on the first-series page, kUnchanged on QL5PT2171.
+TccReload CalculateTccReload(int time, double clockMHz, double divider, TccReload::Outcome beyondInt);
 
 // The QL5P2365 timer page's search: prescaler from 2 upward until
 // 0 <= 256 - count / prescaler <= 256 (integer division). None when no

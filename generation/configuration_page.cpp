@@ -51,8 +51,10 @@ void ConfigurationPage::DownloadProgram(const std::wstring& model, int languageR
     Download(ProgramTemplateFolder(model, c), ProgramFolderName(model, c) + (c ? L".c" : L".asm"), fileText);
 }
 
+bool ConfigurationPage::FocusStaysOn(int id) const { return GetFocus() == GetDlgItem(id); }
+
 ConfigurationPage::Reciprocal ConfigurationPage::TakeReciprocal(int fromId, int toId) const {
-    if (GetFocus() == GetDlgItem(fromId)) return Reciprocal::kFocusStays;
+    if (FocusStaysOn(fromId)) return Reciprocal::kFocusStays;
     const std::optional<int> reciprocal = PeriodFrequency(WToI(GetDlgItemText(fromId)));
     if (!reciprocal) return Reciprocal::kNone;
     SetDlgItemText(toId, Format(L"%d", *reciprocal));

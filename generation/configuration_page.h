@@ -65,6 +65,10 @@ protected:
     // main file named as the folder with ".c" or ".asm".
     void DownloadProgram(const std::wstring& model, int languageRecord, const std::wstring& fileText) const;
 
+    // True while control id still has the focus: a kill-focus handler that
+    // finds it so leaves its work until the control has really been left.
+    bool FocusStaysOn(int id) const;
+
     // The period and frequency edits of a calculator, each the other's
     // reciprocal (PeriodFrequency): once the focus has left fromId, writes the
     // reciprocal of its number into toId; 0 has none and toId keeps its text.

@@ -7,6 +7,13 @@ void ImageBit::Set(bool one) const {
     *image = one ? (*image | mask) : (*image & ~mask);
 }
 
+bool ToggleOnOff(const Dialog& page, int button, std::uint8_t& on, const ImageBit& bit) {
+    on = !on;
+    page.CheckDlgButton(button, on ? BST_CHECKED : BST_UNCHECKED);
+    bit.Set(on);
+    return on;
+}
+
 PinRows::PinRows(Dialog& page, std::span<const PinRow> rows, std::span<PinState> states, PinRules rules)
     : m_page(page), m_rows(rows), m_states(states), m_rules(rules) {}
 
@@ -90,13 +97,7 @@ void PinRows::Input(int pin) {
     SetDirection(row, true);
 }
 
-void PinRows::ToggleMark(std::uint8_t& on, int button, const ImageBit& bit) const {
-    on = !on;
-    Check(button, on);
-    bit.Set(on);
-}
-
-void PinRows::High(int pin) { ToggleMark(State(pin).high, Row(pin).high, Row(pin).level); }
+void PinRows::High(int pin) { ToggleOnOff(m_page, Row(pin).high, State(pin).high, Row(pin).level); }
 
 void PinRows::TogglePull(std::uint8_t& on, int button, const ImageBit& bit, std::uint8_t& otherOn, int otherButton,
                          const ImageBit& otherBit) const {
@@ -122,7 +123,7 @@ void PinRows::PullDown(int pin) {
     TogglePull(state.pullDown, row.pullDown, row.down, state.pullUp, row.pullUp, row.up);
 }
 
-void PinRows::OpenDrain(int pin) { ToggleMark(State(pin).openDrain, Row(pin).openDrain, Row(pin).drain); }
+void PinRows::OpenDrain(int pin) { ToggleOnOff(m_page, Row(pin).openDrain, State(pin).openDrain, Row(pin).drain); }
 
 void PinRows::StartAsOutputs() {
     for (int pin = 0; pin < Count(); ++pin) {

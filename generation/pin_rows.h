@@ -3,7 +3,8 @@
 // "输入", "高", "上拉", "下拉", "开漏") and what a click on each does to the
 // pin's register bits, its on/off states and the other buttons of its row.
 // One mechanism for every IO page; a page gives its rows (ids and bits) and
-// its rules (polarity and the points where its buttons differ).
+// its rules (polarity and the points where its buttons differ). Their marks
+// are on/off buttons (ToggleOnOff), the same the other pages' switches use.
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,11 @@ struct ImageBit {
     void Set(bool one) const;
     bool IsSet() const { return image && (*image & mask) != 0; }
 };
+
+// An on/off button of a page: flips its on/off byte, shows it as the button's
+// check mark and writes it into bit (an empty bit writes nothing). Returns the
+// new state, for a switch that writes more than one bit.
+bool ToggleOnOff(const Dialog& page, int button, std::uint8_t& on, const ImageBit& bit = {});
 
 // On/off state of a pin's toggling buttons; the check marks always show them.
 struct PinState {
@@ -91,8 +97,6 @@ private:
     void Check(int id, bool on) const;
     void Show(int id, bool shown) const;
     void SetPull(const ImageBit& bit, bool enabled) const { bit.Set(enabled == m_rules.pullEnabledIsOne); }
-    // Toggles a button's mark and the image bit that follows it (高, 开漏).
-    void ToggleMark(std::uint8_t& on, int button, const ImageBit& bit) const;
     // Toggles one pull of a pin; switching it on switches the other pull off
     // where the pin has a button for it.
     void TogglePull(std::uint8_t& on, int button, const ImageBit& bit, std::uint8_t& otherOn, int otherButton,

@@ -29,6 +29,11 @@ extern int g_nClockIndex;              // initially 0
 extern int g_nDividerIndex;            // initially 3
 extern double g_dClockMHz;
 extern double g_dDivider;
+// The TCC texts the programs print, written by two pages: the first-series and
+// the QL5PT2171 TCC pages write both on a calculation in range, and the
+// first-series page also writes the prescale text from its own last prescaler
+// when it starts or generates. Whichever page wrote last wins, so after both
+// pages have run the two texts may come from different calculations.
 extern std::wstring g_strTccPrescaleHex;  // initially "0"
 extern std::wstring g_strTccValueHex;     // initially "0"
 

@@ -19,19 +19,6 @@ void Edit::SetReadOnly(bool readOnly) const {
     if (auto* text = dynamic_cast<platform::TextEdit*>(m_hWnd.get())) text->setReadOnly(readOnly);
 }
 
-void Edit::SetSel(int start, int end) const {
-    if (auto* line = qobject_cast<QLineEdit*>(m_hWnd)) {
-        if (start == 0 && end == -1)
-            line->selectAll();
-        else
-            line->setSelection(start, end - start);
-    }
-}
-
-void Edit::LimitText(int maxChars) const {
-    if (auto* line = qobject_cast<QLineEdit*>(m_hWnd)) line->setMaxLength(maxChars > 0 ? maxChars : 32767);
-}
-
 namespace {
 platform::Combo* AsCombo(QWidget* widget) { return dynamic_cast<platform::Combo*>(widget); }
 platform::TabControl* AsTab(QWidget* widget) { return dynamic_cast<platform::TabControl*>(widget); }
@@ -40,16 +27,6 @@ platform::TabControl* AsTab(QWidget* widget) { return dynamic_cast<platform::Tab
 int ComboBox::AddString(const std::wstring& text) const {
     auto* combo = AsCombo(m_hWnd);
     return combo ? combo->AddItem(QString::fromStdWString(text)) : -1;
-}
-
-int ComboBox::InsertString(int index, const std::wstring& text) const {
-    auto* combo = AsCombo(m_hWnd);
-    if (!combo) return -1;
-    if (index < 0 || index > combo->count()) index = combo->count();
-    const int selected = combo->CurSel();
-    combo->insertItem(index, QString::fromStdWString(text));
-    if (selected < 0) combo->setCurrentIndex(-1);
-    return index;
 }
 
 int ComboBox::DeleteString(int index) const {

@@ -19,8 +19,6 @@ class Edit : public Wnd {
 public:
     using Wnd::Wnd;
     void SetReadOnly(bool readOnly = true) const;
-    void SetSel(int start, int end) const;
-    void LimitText(int maxChars) const;
 };
 
 class Static : public Wnd {
@@ -33,7 +31,6 @@ public:
     using Wnd::Wnd;
     // Adds at the end, or in sorted place for a sorted combo; returns the index.
     int AddString(const std::wstring& text) const;
-    int InsertString(int index, const std::wstring& text) const;
     int DeleteString(int index) const;
     void ResetContent() const;
     int GetCount() const;

@@ -228,8 +228,6 @@ void Dialog::EndDialog(int result) {
         m_impl->window->hide();
 }
 
-bool Dialog::IsRunningModal() const { return m_impl->modal && m_impl->window; }
-
 bool Dialog::OnInitDialog() {
     DataExchange dx(*this);
     DoDataExchange(dx);

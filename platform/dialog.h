@@ -42,7 +42,6 @@ public:
     int DoModal();
     // Hides the window at once; DoModal returns once the running handler is done.
     void EndDialog(int result);
-    bool IsRunningModal() const;
 
     virtual bool OnInitDialog();  // runs DoDataExchange
     virtual void DoDataExchange(DataExchange& dx);

@@ -38,7 +38,6 @@ public:
     bool SetItemText(int item, int subItem, const std::wstring& text) const;
     std::wstring GetItemText(int item, int subItem) const;
     int GetItemCount() const;
-    void DeleteAllItems() const;
 
     // Returns the previous extended styles.
     unsigned SetExtendedStyle(unsigned styles) const;
@@ -47,9 +46,6 @@ public:
     // The selected item, -1 when none is.
     int GetSelectionMark() const;
 
-    // The item at a point of the list's client area (pixels); -1 on the
-    // header and beside the items.
-    int HitTest(int x, int y) const;
     // The item under the mouse at the last NM_DBLCLK or NM_RCLICK; -1 when
     // that click was beside the items.
     int GetClickedItem() const;

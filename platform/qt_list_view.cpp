@@ -146,10 +146,6 @@ int ListCtrl::GetItemCount() const {
     return list ? list->rowCount() : 0;
 }
 
-void ListCtrl::DeleteAllItems() const {
-    if (auto* list = AsList(m_hWnd)) list->setRowCount(0);
-}
-
 unsigned ListCtrl::SetExtendedStyle(unsigned styles) const {
     auto* list = AsList(m_hWnd);
     if (!list) return 0;
@@ -168,11 +164,6 @@ int ListCtrl::GetSelectionMark() const {
     if (!list) return -1;
     const QModelIndexList selected = list->selectionModel()->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.first().row();
-}
-
-int ListCtrl::HitTest(int x, int y) const {
-    auto* list = AsList(m_hWnd);
-    return list ? list->ItemAt(QPoint(x, y)) : -1;
 }
 
 int ListCtrl::GetClickedItem() const {

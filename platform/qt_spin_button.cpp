@@ -112,8 +112,3 @@ int SpinButtonCtrl::GetPos() const {
     auto* spin = AsUpDown(m_hWnd);
     return spin ? spin->Pos() : 0;
 }
-
-Wnd SpinButtonCtrl::GetBuddy() const {
-    auto* spin = AsUpDown(m_hWnd);
-    return Wnd(spin ? spin->Buddy() : nullptr);
-}

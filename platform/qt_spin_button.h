@@ -22,7 +22,6 @@ public:
     int Pos() const;
     // One step toward the upper end of the range (up) or the lower end.
     void Step(bool up);
-    QWidget* Buddy() const { return m_buddy; }
     QToolButton* Arrow(bool up) const { return up ? m_up : m_down; }
 
     // The dialog places a control before it shows or hides it; the buddy has

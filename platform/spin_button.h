@@ -17,5 +17,4 @@ public:
     void SetPos(int position) const;
     // The buddy's number, clamped to the range.
     int GetPos() const;
-    Wnd GetBuddy() const;
 };

@@ -92,16 +92,10 @@ void DIALOG1::FoldCombos() {
     g_nAdcAdcvs = FoldAdcCombos(g_nAdcAdcvs, m_referenceCombo.GetCurSel(), m_adcClockCombo.GetCurSel());
 }
 
-void DIALOG1::OnGenerateC() {
+void DIALOG1::Generate(bool c) {
     FoldCombos();
-    SetText(AdcCText(g_nAdcAdps, g_nAdcAdcvs));
-    g_bAdcLangC = 1;
-}
-
-void DIALOG1::OnGenerateAsm() {
-    FoldCombos();
-    SetText(AdcAsmText(g_nAdcAdps, g_nAdcAdcvs));
-    g_bAdcLangC = 0;
+    SetText(c ? AdcCText(g_nAdcAdps, g_nAdcAdcvs) : AdcAsmText(g_nAdcAdps, g_nAdcAdcvs));
+    g_bAdcLangC = c ? 1 : 0;
 }
 
 void DIALOG1::OnSaveAs() { SaveByLanguage(g_bAdcLangC, L"ADC_Init.c", L"ADC_Init.asm"); }

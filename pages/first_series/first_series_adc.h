@@ -23,8 +23,6 @@ class DIALOG1 : public ConfigurationPage {
 public:
     DIALOG1();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
     void OnChannelVdd();
@@ -38,6 +36,7 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
 
 private:
+    void Generate(bool c) override;
     void OnChannel(int buttonId, int adcvs, int adps);
     void FoldCombos();
 

@@ -40,16 +40,11 @@ DIALOG6::DIALOG6() : ConfigurationPage(141, 1011) {
     On(BN_CLICKED, 1007, [this] { OnSaveAs(); });
 }
 
-void DIALOG6::OnGenerateC() {
-    g_bDemoLangC = 1;
+void DIALOG6::Generate(bool c) {
+    g_bDemoLangC = c ? 1 : 0;
     if (g_nChipIndex > kQL5P4736) return;
-    ShowProgram(FirstSeriesCProgram(CurrentFirstSeriesProgramInput()), g_strDemoFileText);
-}
-
-void DIALOG6::OnGenerateAsm() {
-    g_bDemoLangC = 0;
-    if (g_nChipIndex > kQL5P4736) return;
-    ShowProgram(FirstSeriesAsmProgram(CurrentFirstSeriesProgramInput()), g_strDemoFileText);
+    const FirstSeriesProgramInput input = CurrentFirstSeriesProgramInput();
+    ShowProgram(c ? FirstSeriesCProgram(input) : FirstSeriesAsmProgram(input), g_strDemoFileText);
 }
 
 void DIALOG6::OnSaveAs() {

@@ -16,7 +16,8 @@ class DIALOG6 : public ConfigurationPage {
 public:
     DIALOG6();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
+
+private:
+    void Generate(bool c) override;
 };

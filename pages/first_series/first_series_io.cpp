@@ -87,6 +87,20 @@ void AppendCRoutineBody(GeneratedText& text, bool port5) {
     if (AnyRemark()) text.Line(L"//option中P5、P6上下拉控制   使能");
 }
 
+// The register lines of IO_Init in assembler, a load and a store each, and the option remarks.
+void AppendAsmRoutineBody(GeneratedText& text, bool port5) {
+    auto load = [&text](int image, const wchar_t* store) { text.Line(L"\tMOV a,@0x", Hex2(image)).Line(store); };
+    if (port5) load(g_nIo3Port5, L"\tMOV PORT5,a");
+    load(g_nIo3Port6, L"\tMOV PORT6,a");
+    if (port5) load(g_nIo3P5cr, L"\tIW P5CR");
+    load(g_nIo3P6cr, L"\tIW P6CR");
+    load(g_nIo3Phdcr, L"\tIW PHDCR");
+    load(g_nIo3Pdcr, L"\tIW PDCR");
+    load(g_nIo3Phcr, L"\tIW PHCR");
+    if (AnyRemark())
+        text.Line(L"//option中P5、P6上下拉控制   使能，代码可控").Line(L"//", L"或option复位端口上拉\t开启，代码不可控");
+}
+
 }  // namespace
 
 DIALOG3::DIALOG3() : ConfigurationPage(131, 1011), m_pins(*this, kPins, g_aIo3PinStates) {
@@ -113,30 +127,18 @@ bool DIALOG3::OnInitDialog() {
     return true;
 }
 
-void DIALOG3::OnGenerateC() {
-    GeneratedText text(L"//端口不选择默认为输出低电平");
-    text.Line(L"void IO_Init(){");
-    AppendCRoutineBody(text, HasPort5(g_nChipIndex));
-    SetText(text);
-    g_bIo3LangC = 1;
-}
-
-void DIALOG3::OnGenerateAsm() {
+void DIALOG3::Generate(bool c) {
     const bool port5 = HasPort5(g_nChipIndex);
     GeneratedText text(L"//端口不选择默认为输出低电平");
-    text.Line(L"IO_Init:");
-    auto load = [&text](int image, const wchar_t* store) { text.Line(L"\tMOV a,@0x", Hex2(image)).Line(store); };
-    if (port5) load(g_nIo3Port5, L"\tMOV PORT5,a");
-    load(g_nIo3Port6, L"\tMOV PORT6,a");
-    if (port5) load(g_nIo3P5cr, L"\tIW P5CR");
-    load(g_nIo3P6cr, L"\tIW P6CR");
-    load(g_nIo3Phdcr, L"\tIW PHDCR");
-    load(g_nIo3Pdcr, L"\tIW PDCR");
-    load(g_nIo3Phcr, L"\tIW PHCR");
-    if (AnyRemark())
-        text.Line(L"//option中P5、P6上下拉控制   使能，代码可控").Line(L"//", L"或option复位端口上拉\t开启，代码不可控");
+    if (c) {
+        text.Line(L"void IO_Init(){");
+        AppendCRoutineBody(text, port5);
+    } else {
+        text.Line(L"IO_Init:");
+        AppendAsmRoutineBody(text, port5);
+    }
     SetText(text);
-    g_bIo3LangC = 0;
+    g_bIo3LangC = c ? 1 : 0;
 }
 
 void DIALOG3::OnSaveAs() { SaveByLanguage(g_bIo3LangC, L"IO_Init.c", L"IO_Init.asm"); }

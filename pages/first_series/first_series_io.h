@@ -34,8 +34,6 @@ class DIALOG3 : public ConfigurationPage {
 public:
     DIALOG3();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
     // The 8-pin package: P50-P53, P66 and P67 disappear, are reset to output
@@ -52,6 +50,7 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
 
 private:
+    void Generate(bool c) override;
     void MovePinRows(int dy);
     // Writes the option remark flag a click on a pull button or "输出" sets.
     void AfterPinClick(int pin, PinButton button);

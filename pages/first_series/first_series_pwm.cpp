@@ -1,6 +1,7 @@
 #include "first_series_pwm.h"
 
 #include "first_series_tcc.h"
+#include "pin_rows.h"
 #include "program_state.h"
 #include "shared_state.h"
 #include "text.h"
@@ -116,18 +117,9 @@ bool DIALOG5::OnInitDialog() {
     return true;
 }
 
-void DIALOG5::Toggle(int buttonId, std::uint8_t& on, int bit) {
-    on = on ? 0 : 1;
-    CheckDlgButton(buttonId, on ? BST_CHECKED : BST_UNCHECKED);
-    if (IsDlgButtonChecked(buttonId) == BST_CHECKED)
-        g_nPwmCon |= bit;
-    else
-        g_nPwmCon &= ~bit;
-}
-
-void DIALOG5::OnTogglePwm3() { Toggle(kPwm3, g_bPwm3On, 0x40); }
-void DIALOG5::OnTogglePwm2() { Toggle(kPwm2, g_bPwm2On, 0x20); }
-void DIALOG5::OnTogglePwm1() { Toggle(kPwm1, g_bPwm1On, 0x10); }
+void DIALOG5::OnTogglePwm3() { ToggleOnOff(*this, kPwm3, g_bPwm3On, {&g_nPwmCon, 0x40}); }
+void DIALOG5::OnTogglePwm2() { ToggleOnOff(*this, kPwm2, g_bPwm2On, {&g_nPwmCon, 0x20}); }
+void DIALOG5::OnTogglePwm1() { ToggleOnOff(*this, kPwm1, g_bPwm1On, {&g_nPwmCon, 0x10}); }
 
 void DIALOG5::CalculatePeriod(bool rightAligned) {
     StoreCalculatorIndexes(m_clockCombo.GetCurSel(), m_dividerCombo.GetCurSel());
@@ -169,16 +161,10 @@ PwmTexts DIALOG5::Texts() const {
             g_bPwm1On != 0 || g_bPwm2On != 0 || g_bPwm3On != 0};
 }
 
-void DIALOG5::OnGenerateC() {
+void DIALOG5::Generate(bool c) {
     TakeSettings();
-    SetText(PwmCText(std::wstring(kHead) + L"\r\nvoid PWM_Init(){", Texts()));
-    g_bPwmLangC = 1;
-}
-
-void DIALOG5::OnGenerateAsm() {
-    TakeSettings();
-    SetText(PwmAsmText(Texts()));
-    g_bPwmLangC = 0;
+    SetText(c ? PwmCText(std::wstring(kHead) + L"\r\nvoid PWM_Init(){", Texts()) : PwmAsmText(Texts()));
+    g_bPwmLangC = c ? 1 : 0;
 }
 
 void DIALOG5::OnSaveAs() { SaveByLanguage(g_bPwmLangC, L"PWM_Init.c", L"PWM_Init.asm"); }

@@ -45,8 +45,6 @@ class DIALOG5 : public ConfigurationPage {
 public:
     DIALOG5();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
     void OnTogglePwm3();
@@ -62,7 +60,7 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
 
 private:
-    void Toggle(int buttonId, std::uint8_t& on, int bit);
+    void Generate(bool c) override;
     void CalculatePeriod(bool rightAligned);
     void TakeSettings();
     PwmTexts Texts() const;

@@ -29,19 +29,9 @@ void FillFirstSeriesClockCombos(const ComboBox& clock, const ComboBox& divider) 
     FillCombo(divider, {L"32 Clock", L"16 Clock", L"8 Clock", L"4 Clock", L"2 Clock"});
 }
 
-TccCalculation CalculateTcc(int timeUs, int clockIndex, int dividerIndex) {
-    TccCalculation result;
-    // Counts of the time, dividing first.
-    const double ticks = (timeUs / kDividers32To2.At(dividerIndex)) * kClocks8M1M910K.At(clockIndex);
-    const ReloadResult found = SearchReload(ticks);
-    if (!found.reload) return result;
-    result.inRange = true;
-    result.prescaler = found.prescaler;
-    result.code = found.exponent;
-    result.reload = *found.reload;
-    result.approximate = found.inexact;
-    result.reloadText = ReloadFieldText(result.reload, result.approximate);
-    return result;
+TccReload CalculateTcc(int timeUs, int clockIndex, int dividerIndex) {
+    return CalculateTccReload(timeUs, kClocks8M1M910K.At(clockIndex), kDividers32To2.At(dividerIndex),
+                              TccReload::Outcome::kOutOfRange);
 }
 
 GeneratedText TccCText(const std::wstring& head, const std::wstring& prescaleHex, const std::wstring& valueHex) {
@@ -99,37 +89,30 @@ bool DIALOG4::OnInitDialog() {
 }
 
 void DIALOG4::OnKillFocusTime() {
-    if (GetFocus() == m_timeEdit) return;
+    if (FocusStaysOn(kTimeEdit)) return;
     OnCalcTcc();
 }
 
 void DIALOG4::OnCalcTcc() {
     g_nTccClockIndex = m_clockCombo.GetCurSel();
     g_nTccDividerIndex = m_dividerCombo.GetCurSel();
-    const TccCalculation result = CalculateTcc(WToI(m_timeEdit.GetWindowText()), g_nTccClockIndex, g_nTccDividerIndex);
-    if (!result.inRange) {
-        m_reloadEdit.SetWindowText(L"超出范围，无法计算");
-        return;
-    }
-    g_nTccPrescaleCode = result.code;
-    g_strTccValueHex = Format(L"%X", result.reload);
-    // The two TCC texts stay a pair: a program generated now carries the
-    // prescaler that belongs to this reload value.
-    g_strTccPrescaleHex = TccPrescaleHex(result.code);
-    m_reloadEdit.SetWindowText(result.reloadText);
+    const TccReload result = CalculateTcc(WToI(m_timeEdit.GetWindowText()), g_nTccClockIndex, g_nTccDividerIndex);
+    m_reloadEdit.SetWindowText(result.reloadField);
+    if (result.outcome != TccReload::Outcome::kInRange) return;
+    g_nTccPrescaleCode = result.exponent;
+    g_strTccValueHex = result.valueHex;
+    // The prescale text too, not only when this page generates: a complete
+    // program generated next carries this reload value's prescaler, unless
+    // the QL5PT2171 TCC page writes the shared texts in between.
+    g_strTccPrescaleHex = result.prescaleHex;
     SetDlgItemText(kPrescalerEdit, Format(L"%d", result.prescaler));
 }
 
-void DIALOG4::OnGenerateC() {
+void DIALOG4::Generate(bool c) {
     g_strTccPrescaleHex = TccPrescaleHex(g_nTccPrescaleCode);
-    SetText(TccCText(std::wstring(kHead) + L"\r\nvoid TCC_Init(){", g_strTccPrescaleHex, g_strTccValueHex));
-    g_bTccLangC = 1;
-}
-
-void DIALOG4::OnGenerateAsm() {
-    g_strTccPrescaleHex = TccPrescaleHex(g_nTccPrescaleCode);
-    SetText(TccAsmText(g_strTccPrescaleHex, g_strTccValueHex));
-    g_bTccLangC = 0;
+    SetText(c ? TccCText(std::wstring(kHead) + L"\r\nvoid TCC_Init(){", g_strTccPrescaleHex, g_strTccValueHex)
+              : TccAsmText(g_strTccPrescaleHex, g_strTccValueHex));
+    g_bTccLangC = c ? 1 : 0;
 }
 
 void DIALOG4::OnSaveAs() { SaveByLanguage(g_bTccLangC, L"TCC_Init.c", L"TCC_Init.asm"); }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calculator.h"
 #include "configuration_page.h"
 #include "controls.h"
 #include "generated_text.h"
@@ -19,15 +20,9 @@ extern std::uint8_t g_bTccLangC;
 // to "2 Clock") as the combos show them.
 void FillFirstSeriesClockCombos(const ComboBox& clock, const ComboBox& divider);
 
-struct TccCalculation {
-    bool inRange = false;  // false: even prescaler 256 leaves more than 256 counts
-    int prescaler = 0;     // 2 to 256
-    int code = 0;          // log2 of the prescaler
-    int reload = 0;        // 256 - counts, truncated
-    bool approximate = false;
-    std::wstring reloadText;  // what the reload display shows
-};
-TccCalculation CalculateTcc(int timeUs, int clockIndex, int dividerIndex);
+// The page's reload calculation at the clock and divider of the lists; a
+// reload beyond the int range is out of range.
+TccReload CalculateTcc(int timeUs, int clockIndex, int dividerIndex);
 
 // The TCC_Init routine; the C head may carry the default-text remark.
 GeneratedText TccCText(const std::wstring& head, const std::wstring& prescaleHex, const std::wstring& valueHex);
@@ -37,8 +32,6 @@ class DIALOG4 : public ConfigurationPage {
 public:
     DIALOG4();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
     void OnKillFocusTime();
@@ -49,6 +42,8 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
 
 private:
+    void Generate(bool c) override;
+
     Edit m_textEdit;
     Edit m_timeEdit;
     ComboBox m_clockCombo;

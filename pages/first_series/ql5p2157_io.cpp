@@ -92,14 +92,10 @@ bool DIALOG2::OnInitDialog() {
     return true;
 }
 
-void DIALOG2::OnGenerateC() {
-    SetText(Io2CText(CurrentIo2Images()));
-    g_bIo2LangC = 1;
-}
-
-void DIALOG2::OnGenerateAsm() {
-    SetText(Io2AsmText(CurrentIo2Images()));
-    g_bIo2LangC = 0;
+void DIALOG2::Generate(bool c) {
+    const Io2Images images = CurrentIo2Images();
+    SetText(c ? Io2CText(images) : Io2AsmText(images));
+    g_bIo2LangC = c ? 1 : 0;
 }
 
 void DIALOG2::OnSaveAs() { SaveByLanguage(g_bIo2LangC, L"QL5P2157IO_Init.c", L"QL5P2157IO_Init.asm"); }

@@ -34,8 +34,6 @@ class DIALOG2 : public ConfigurationPage {
 public:
     DIALOG2();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
 protected:
@@ -43,6 +41,8 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
 
 private:
+    void Generate(bool c) override;
+
     Edit m_textEdit;
     PinRows m_pins;
 };

@@ -1,6 +1,7 @@
 #include "ql5p2157_pwm.h"
 
 #include "first_series_tcc.h"
+#include "pin_rows.h"
 #include "program_state.h"
 #include "shared_state.h"
 #include "text.h"
@@ -110,27 +111,22 @@ bool QL5P2157PWM::OnInitDialog() {
     return true;
 }
 
-void QL5P2157PWM::SetPin(int buttonId, bool on) {
-    g_bPwm2157PinOn[buttonId - kFirstPin] = on ? 1 : 0;
-    CheckDlgButton(buttonId, on ? BST_CHECKED : BST_UNCHECKED);
+void QL5P2157PWM::TogglePin(int buttonId, int channel, int bit) {
+    ToggleOnOff(*this, buttonId, g_bPwm2157PinOn[buttonId - kFirstPin], {&g_aPwm2157Con[channel], bit});
 }
 
-void QL5P2157PWM::OnTogglePwm(int channel) {
-    const int pin = kChannels[channel].pwmPin;
-    const bool on = g_bPwm2157PinOn[pin - kFirstPin] == 0;
-    SetPin(pin, on);
-    g_aPwm2157Con[channel] = on ? (g_aPwm2157Con[channel] | 0x20) : (g_aPwm2157Con[channel] & ~0x20);
-}
+void QL5P2157PWM::OnTogglePwm(int channel) { TogglePin(kChannels[channel].pwmPin, channel, 0x20); }
 
 void QL5P2157PWM::OnSelectIpwm(int buttonId) {
     const int channel = ChannelOfIpwm(buttonId);
     if (channel < 0) return;
-    const bool on = g_bPwm2157PinOn[buttonId - kFirstPin] == 0;
-    SetPin(buttonId, on);
-    g_aPwm2157Con[channel] = on ? (g_aPwm2157Con[channel] | 0x40) : (g_aPwm2157Con[channel] & ~0x40);
-    // At most one IPWM pin of a channel is on.
-    for (int other : kChannels[channel].ipwmPins)
-        if (other != 0 && other != buttonId) SetPin(other, false);
+    TogglePin(buttonId, channel, 0x40);
+    // At most one IPWM pin of a channel is on; they share the bit.
+    for (int other : kChannels[channel].ipwmPins) {
+        if (other == 0 || other == buttonId) continue;
+        g_bPwm2157PinOn[other - kFirstPin] = 0;
+        CheckDlgButton(other, BST_UNCHECKED);
+    }
 }
 
 void QL5P2157PWM::Calculate() {
@@ -162,16 +158,10 @@ void QL5P2157PWM::ComputeChannels() {
     }
 }
 
-void QL5P2157PWM::OnGenerateC() {
+void QL5P2157PWM::Generate(bool c) {
     ComputeChannels();
-    SetText(Pwm2157CText(g_aPwm2157Con, g_aPwm2157Channel));
-    g_bPwm2157LangC = 1;
-}
-
-void QL5P2157PWM::OnGenerateAsm() {
-    ComputeChannels();
-    SetText(Pwm2157AsmText(g_aPwm2157Con, g_aPwm2157Channel));
-    g_bPwm2157LangC = 0;
+    SetText(c ? Pwm2157CText(g_aPwm2157Con, g_aPwm2157Channel) : Pwm2157AsmText(g_aPwm2157Con, g_aPwm2157Channel));
+    g_bPwm2157LangC = c ? 1 : 0;
 }
 
 void QL5P2157PWM::OnSaveAs() { SaveByLanguage(g_bPwm2157LangC, L"QL5P2157PWM_Init.c", L"QL5P2157PWM_Init.asm"); }

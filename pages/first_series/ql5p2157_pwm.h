@@ -34,8 +34,6 @@ class QL5P2157PWM : public ConfigurationPage {
 public:
     QL5P2157PWM();
 
-    void OnGenerateC() override;
-    void OnGenerateAsm() override;
     void OnSaveAs() override;
 
     void OnTogglePwm(int channel);
@@ -50,8 +48,10 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
 
 private:
+    void Generate(bool c) override;
     void Calculate();
-    void SetPin(int buttonId, bool on);
+    // A pin's on/off button and the channel's bit it switches.
+    void TogglePin(int buttonId, int channel, int bit);
 
     Edit m_textEdit;
     ComboBox m_clockCombo;

@@ -20,7 +20,11 @@ struct IoPageSetup {
     int* port6;
     int* direction;  // 1 input
     std::array<IoPin, 6> pins;
-    PinState* flags;  // six, one per pin group: 1 while 高, 上拉 or 下拉 is marked
+    // The page's six pin states, one per pin group in group order, which the
+    // shared pin rows keep: each group's high, pullUp and pullDown byte is 1
+    // while its own button (高, 上拉, 下拉) is marked; openDrain stays 0, as
+    // these pins have no 开漏 button. Program state: they outlive the page.
+    PinState* flags;
     // QL5E216E: 输出 clears the level and the 输入 mark (every button is its own
     // radio group there) and 输入 keeps the level. The other pages: 输入 clears
     // the level and 输出 leaves it.

@@ -1,6 +1,7 @@
 #include "ql5_pwm_page.h"
 
 #include "combo_lists.h"
+#include "pin_rows.h"
 #include "text.h"
 
 std::optional<PwmCalculation> CalculatePwm(const PwmCalculatorRule& rule, int periodUs, double clockMHz,
@@ -46,10 +47,8 @@ int Ql5PwmPage::ReadNumber(int id) const { return WToI(GetDlgItemText(id)); }
 
 void Ql5PwmPage::OnToggle(int index) {
     const PwmToggle& toggle = m_setup.toggles[static_cast<std::size_t>(index)];
-    const bool on = *toggle.state == 0;
-    CheckDlgButton(toggle.id, on ? BST_CHECKED : BST_UNCHECKED);
-    *m_setup.control = on ? (*m_setup.control | toggle.onBits) : (*m_setup.control & ~toggle.offBits);
-    *toggle.state = on ? 1 : 0;
+    if (ToggleOnOff(*this, toggle.id, *toggle.state, {m_setup.control, toggle.outputBit}))
+        *m_setup.control |= toggle.enableBits;
 }
 
 void Ql5PwmPage::Calculate(int lostFocus, int other) {

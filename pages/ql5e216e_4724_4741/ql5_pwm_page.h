@@ -35,13 +35,13 @@ std::optional<PwmCalculation> CalculatePwm(const PwmCalculatorRule& rule, int pe
 // (period >> 8) * 16 + (duty >> 8): the high bits of both in one register.
 int PwmHighBits(int period, int duty);
 
-// An on/off toggle: its button, its state byte and the control-image bits
-// that switching on sets and switching off clears.
+// An output's on/off button: its id, its on/off byte, its bit in the control
+// image and the bits that switching it on sets as well (switching off leaves them).
 struct PwmToggle {
     int id;
     std::uint8_t* state;
-    int onBits;
-    int offBits;
+    int outputBit;
+    int enableBits = 0;
 };
 
 struct PwmPageSetup {

@@ -37,7 +37,7 @@ bool Ql5TccPage::OnInitDialog() {
 int Ql5TccPage::ReadNumber(int id) const { return WToI(GetDlgItemText(id)); }
 
 void Ql5TccPage::OnKillFocusTime() {
-    if (GetFocus() == GetDlgItem(kTimeEdit)) return;
+    if (FocusStaysOn(kTimeEdit)) return;
     const ClockDivider clock =
         TakeClockAndDivider(m_comboClock.GetCurSel(), m_comboDivider.GetCurSel(), m_setup.clocks, kDividers32To2);
     const std::optional<Prescaled> result = CalculateQl5Tcc(ReadNumber(kTimeEdit), clock.clockMHz, clock.divider);

@@ -31,7 +31,7 @@ enum : int { kPwm2DutyEdit = 1092, kPwm3DutyEdit = 1094, kTextEdit = 1095 };
 PwmPageSetup Setup() {
     // Switching an output on also sets bit 7; switching off leaves it.
     return {181, kTextEdit, &g_n216ETc1con,
-            {{1012, &g_b216EPwm1On, 0x90, 0x10}, {1013, &g_b216EPwm2On, 0xA0, 0x20}, {1014, &g_b216EPwm3On, 0xC0, 0x40}},
+            {{1012, &g_b216EPwm1On, 0x10, 0x80}, {1013, &g_b216EPwm2On, 0x20, 0x80}, {1014, &g_b216EPwm3On, 0x40, 0x80}},
             kQl5e216ePwmRule,
             // Without a selection the clock and divider of the last calculation stay.
             kClocks8M1M910K.KeepingPrevious(), kDividers32To2.KeepingPrevious(), 2, true};

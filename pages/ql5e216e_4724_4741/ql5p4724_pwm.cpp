@@ -41,7 +41,7 @@ GeneratedText Ql5p4724PwmRoutine(const Ql5p4724PwmImages& images, bool c) {
 
 QL5P4724PWM::QL5P4724PWM()
     : Ql5PwmPage({167, 1092, &g_n4724Pwmcon,
-                  {{1012, &g_b4724PwmOn, 0x08, 0x08}, {1013, &g_b4724PwmComplementOn, 0x10, 0x10}},
+                  {{1012, &g_b4724PwmOn, 0x08}, {1013, &g_b4724PwmComplementOn, 0x10}},
                   kQl5p4724PwmRule, kClocks8M1M910K, kDividers32To2, 2, true}) {
     On(BN_CLICKED, 1000, [this] { OnGenerateC(); });
     On(BN_CLICKED, 1001, [this] { OnGenerateAsm(); });

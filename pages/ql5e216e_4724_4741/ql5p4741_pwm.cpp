@@ -40,7 +40,7 @@ GeneratedText Ql5p4741PwmRoutine(const Ql5p4741PwmImages& images, bool c) {
 
 QL5P4741PWM::QL5P4741PWM()
     : Ql5PwmPage({187, 1092, &g_n4741Tc1con,
-                  {{1012, &g_b4741PwmOn, 0x08, 0x08}, {1013, &g_b4741PwmComplementOn, 0x10, 0x10}},
+                  {{1012, &g_b4741PwmOn, 0x08}, {1013, &g_b4741PwmComplementOn, 0x10}},
                   // The same calculator as QL5P4724's; without a selection 1 MHz.
                   kQl5p4724PwmRule, kClocks8M1M910K.WithFallback(1.0), kDividers32To2, 3, false}) {
     On(BN_CLICKED, 1000, [this] { OnGenerateC(); });

@@ -121,20 +121,13 @@ bool QL5P2363PWM::OnInitDialog() {
 void QL5P2363PWM::OnPinCheckbox(int index) {
     const int partner = index ^ 1;
     const PinCheckbox& box = kCheckboxes[index];
-    std::uint8_t& state = g_b2363PwmPinToggle[index];
-    if (state) {
-        CheckDlgButton(1012 + index, BST_UNCHECKED);
-        state = 0;
-        box.enable.Set(false);
-        box.select.Set(kCheckboxes[partner].selectValue);
-    } else {
-        CheckDlgButton(1012 + index, BST_CHECKED);
-        state = 1;
-        CheckDlgButton(1012 + partner, BST_UNCHECKED);
-        g_b2363PwmPinToggle[partner] = 0;
-        box.enable.Set(true);
-        box.select.Set(box.selectValue);
-    }
+    const bool on = ToggleOnOff(*this, 1012 + index, g_b2363PwmPinToggle[index], box.enable);
+    // The output's pin select follows the pin switched on; switched off, it
+    // goes back to the partner. Only one pin of an output is on.
+    box.select.Set(on ? box.selectValue : kCheckboxes[partner].selectValue);
+    if (!on) return;
+    CheckDlgButton(1012 + partner, BST_UNCHECKED);
+    g_b2363PwmPinToggle[partner] = 0;
 }
 
 // A period or frequency of 0 (or none) has no reciprocal: the fields keep their values.

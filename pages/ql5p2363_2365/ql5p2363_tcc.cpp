@@ -70,11 +70,8 @@ bool QL5P2363TCC::OnInitDialog() {
 
 void QL5P2363TCC::OnToggleTc(int n) {
     std::uint8_t* const toggles[] = {&g_b2363Tc0On, &g_b2363Tc1On, &g_b2363Tc2On};
-    std::uint8_t& on = *toggles[n];
-    on = !on;
-    CheckDlgButton(1012 + n, on ? BST_CHECKED : BST_UNCHECKED);
-    if (n == 0) return;  // TC0 has no switch bit
-    ImageBit{n == 1 ? &g_n2363Tc1con : &g_n2363Tc2con, 0x80}.Set(on);
+    const ImageBit switches[] = {{}, {&g_n2363Tc1con, 0x80}, {&g_n2363Tc2con, 0x80}};  // TC0 has no switch bit
+    ToggleOnOff(*this, 1012 + n, *toggles[n], switches[n]);
 }
 
 std::optional<int> QL5P2363TCC::CalculateTc0() {
@@ -88,13 +85,13 @@ std::optional<int> QL5P2363TCC::CalculateTc0() {
 }
 
 void QL5P2363TCC::OnKillFocusTc0Time() {
-    if (GetFocus() == GetDlgItem(1097)) return;
+    if (FocusStaysOn(1097)) return;
     if (const auto prescaler = CalculateTc0())
         g_n2363Tc0con = (g_n2363Tc0con & 0xF0) | QL5P2363Tc0PrescalerCode(*prescaler);
 }
 
 void QL5P2363TCC::OnKillFocusTc12Time() {
-    if (GetFocus() == GetDlgItem(1011)) return;
+    if (FocusStaysOn(1011)) return;
     const ClockDivider values = TakeClockAndDivider(m_clockCombo.GetCurSel(), m_dividerCombo.GetCurSel(),
                                                     kClocksQl5p2363, kDividers32To2);
     const auto result = CalculatePeriod(WToI(GetDlgItemText(1011)), values.clockMHz, values.divider, 1024, true);

@@ -2,6 +2,7 @@
 
 #include "calculator.h"
 #include "combo_lists.h"
+#include "pin_rows.h"
 #include "shared_state.h"
 #include "text.h"
 
@@ -68,10 +69,7 @@ void QL5P2365PWM::Calculate() {
 }
 
 void QL5P2365PWM::OnTogglePwm(int n) {
-    std::uint8_t& on = *kPwmOn[n];
-    on = !on;
-    CheckDlgButton(1012 + n, on ? BST_CHECKED : BST_UNCHECKED);
-    Set2365PwmOn(n, on);
+    Set2365PwmOn(n, ToggleOnOff(*this, 1012 + n, *kPwmOn[n]));
 }
 
 int QL5P2365PWM::DecodePrescale(int controlId) const {

@@ -2,6 +2,7 @@
 
 #include "ql5p2365_pwm.h"
 #include "calculator.h"
+#include "pin_rows.h"
 #include "shared_state.h"
 #include "text.h"
 
@@ -34,14 +35,11 @@ bool QL5P2365TCC::OnInitDialog() {
 }
 
 void QL5P2365TCC::OnToggleTc(int n) {
-    std::uint8_t& on = *kTimerOn[n];
-    on = !on;
-    CheckDlgButton(1012 + n, on ? BST_CHECKED : BST_UNCHECKED);
-    Set2365TimerOn(n, on);
+    Set2365TimerOn(n, ToggleOnOff(*this, 1012 + n, *kTimerOn[n]));
 }
 
 void QL5P2365TCC::OnKillFocusUs() {
-    if (GetFocus() == m_timeEdit) return;
+    if (FocusStaysOn(1089)) return;
     const ClockDivider values = TakeClockAndDivider(m_clockCombo.GetCurSel(), m_dividerCombo.GetCurSel(),
                                                     kClocksQl5p2365, kDividersQl5p2365);
     const auto result = QL5P2365TimerCalculation(WToI(m_timeEdit.GetWindowText()), values.clockMHz, values.divider);

@@ -2,6 +2,7 @@
 
 #include "calculator.h"
 #include "combo_lists.h"
+#include "pin_rows.h"
 #include "program_state.h"
 #include "shared_state.h"
 #include "text.h"
@@ -95,16 +96,9 @@ bool QL5PT2171PWM::OnInitDialog() {
 }
 
 void QL5PT2171PWM::Toggle(std::uint8_t& state, int buttonId, int bit, std::uint8_t otherA, std::uint8_t otherB) {
-    if (state == 0) {
-        CheckDlgButton(buttonId, BST_CHECKED);
-        g_n2171Pwmcon |= 0x80 | bit;
-        state = 1;
-    } else {
-        CheckDlgButton(buttonId, BST_UNCHECKED);
-        g_n2171Pwmcon &= ~bit;
-        if (!otherA && !otherB) g_n2171Pwmcon &= ~0x80;
-        state = 0;
-    }
+    const bool on = ToggleOnOff(*this, buttonId, state, {&g_n2171Pwmcon, bit});
+    // PWM0 is enabled while any output is on.
+    ImageBit{&g_n2171Pwmcon, 0x80}.Set(on || otherA || otherB);
 }
 
 void QL5PT2171PWM::OnPwm3() { Toggle(g_b2171Pwm3On, kPwm3Button, 0x40, g_b2171Pwm2On, g_b2171Pwm1On); }

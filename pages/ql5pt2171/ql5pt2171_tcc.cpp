@@ -61,22 +61,16 @@ void QL5PT2171TCC::OnKillFocusTime() {
     const int clockCount = m_comboClock.GetCount();
     const int dividerCount = m_comboDivider.GetCount();
     if (clockIndex < 0 || clockIndex >= clockCount || dividerIndex < 0 || dividerIndex >= dividerCount) return;
-    const double clockMHz = kClocksQl5pt2171.At(clockIndex);
-    const double divider = kDividersQl5pt2171.At(dividerIndex);
-
-    const int time = WToI(m_editTime.GetWindowText());
-    const double ticks = time / divider * clockMHz;
-    const ReloadResult result = SearchReload(ticks);
-    if (result.prescaler > 256) {
-        // Out of range: the field says so, and both TCC texts keep the last
-        // pair that belongs together.
-        m_editValue.SetWindowText(L"超出范围，无法计算");
-        return;
-    }
-    if (!result.reload) return;  // beyond any field: the results stay as they were
-    g_strTccPrescaleHex = TccPrescaleHex(result.exponent);
-    g_strTccValueHex = Format(L"%X", *result.reload);
-    m_editValue.SetWindowText(ReloadFieldText(*result.reload, result.inexact));
+    // A reload beyond any field leaves the results as they were.
+    const TccReload result = CalculateTccReload(WToI(m_editTime.GetWindowText()), kClocksQl5pt2171.At(clockIndex),
+                                                kDividersQl5pt2171.At(dividerIndex), TccReload::Outcome::kUnchanged);
+    if (result.outcome == TccReload::Outcome::kUnchanged) return;
+    m_editValue.SetWindowText(result.reloadField);
+    // Out of range the shared TCC texts keep what was last written there, by
+    // this page or the first-series TCC page.
+    if (result.outcome == TccReload::Outcome::kOutOfRange) return;
+    g_strTccPrescaleHex = result.prescaleHex;
+    g_strTccValueHex = result.valueHex;
     SetDlgItemText(kPrescalerField, Format(L"%d", result.prescaler));
 }
 

@@ -211,6 +211,34 @@ TEST_F(CalculatorTest, ReloadSearchGivesPrescalerReloadAndTheNote) {
     EXPECT_EQ(SearchReload(-1e10).reload, std::nullopt);  // a reload beyond the int range
 }
 
+// The TCC pages' reload calculator under QL5PT2171's rule, and the first
+// series' where it differs (its other cases are its page's worked examples).
+TEST_F(CalculatorTest, TccReloadGivesTheFieldAndTheSharedTexts) {
+    using Outcome = TccReload::Outcome;
+    const wchar_t* const outOfRange = L"超出范围，无法计算";
+    const struct {
+        int time;
+        Outcome beyondInt, outcome;
+        int prescaler;
+        const wchar_t *field, *prescaleHex, *valueHex;
+    } cases[] = {
+        {1000, Outcome::kUnchanged, Outcome::kInRange, 8, L"6 ( 0X6 )  ", L"2", L"6"},
+        {32768, Outcome::kUnchanged, Outcome::kInRange, 256, L"0 ( 0X0 )  ", L"7", L"0"},
+        {0, Outcome::kUnchanged, Outcome::kInRange, 2, L"256 ( 0X100 )  ", L"0", L"100"},  // zero or empty time
+        {32769, Outcome::kUnchanged, Outcome::kOutOfRange, 0, outOfRange, L"", L""},     // prescaler 512
+        {INT_MIN, Outcome::kUnchanged, Outcome::kUnchanged, 0, L"", L"", L""},           // reload beyond int
+        {INT_MIN, Outcome::kOutOfRange, Outcome::kOutOfRange, 0, outOfRange, L"", L""},
+    };
+    for (const auto& c : cases) {
+        const TccReload result = CalculateTccReload(c.time, 8.0, 4, c.beyondInt);
+        EXPECT_EQ(result.outcome, c.outcome) << c.time;
+        EXPECT_EQ(result.prescaler, c.prescaler) << c.time;
+        EXPECT_EQ(result.reloadField, c.field) << c.time;
+        EXPECT_EQ(result.prescaleHex, c.prescaleHex) << c.time;
+        EXPECT_EQ(result.valueHex, c.valueHex) << c.time;
+    }
+}
+
 TEST_F(CalculatorTest, Ql5p2365TimerSearchStartsAtPrescalerTwo) {
     const struct {
         int count, prescaler, value;

@@ -1,5 +1,6 @@
 // The page kit on a small test page: pin rows under each page's rules,
-// range-checked edits and the saves by language record.
+// on/off buttons, the focus guard, range-checked edits and the saves by
+// language record.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -51,6 +52,7 @@ public:
         pins.Bind([this](int id, std::function<void()> handler) { On(BN_CLICKED, id, std::move(handler)); });
         checks.Bind([this](int id, std::function<void()> handler) { On(EN_KILLFOCUS, id, std::move(handler)); });
     }
+    using ConfigurationPage::FocusStaysOn;
     using ConfigurationPage::SaveByLanguage;
     using ConfigurationPage::SaveByLanguageForQl5p4724Chip;
 
@@ -240,6 +242,27 @@ TEST_F(PageKitTest, OutputThatKeepsThePullBits) {
     EXPECT_EQ(g_aTestPins[0].pullUp, 0);
 }
 
+// The switches of the other pages: the byte, the mark and the bit flip
+// together; a switch without a bit writes none.
+TEST_F(PageKitTest, OnOffButtonFlipsItsByteItsMarkAndItsBit) {
+    Create();
+    std::uint8_t on = 0;
+    int image = 0x40;
+    EXPECT_TRUE(ToggleOnOff(*page, Drain, on, {&image, 0x01}));
+    EXPECT_EQ(on, 1);
+    EXPECT_TRUE(Checked(Drain));
+    EXPECT_EQ(image, 0x41);
+    EXPECT_FALSE(ToggleOnOff(*page, Drain, on, {&image, 0x01}));
+    EXPECT_EQ(on, 0);
+    EXPECT_FALSE(Checked(Drain));
+    EXPECT_EQ(image, 0x40);
+
+    EXPECT_TRUE(ToggleOnOff(*page, Up2, on));
+    EXPECT_EQ(on, 1);
+    EXPECT_TRUE(Checked(Up2));
+    EXPECT_EQ(image, 0x40);
+}
+
 TEST_F(PageKitTest, RangeTestReadsTheTextAsWToIDoes) {
     const RangeCheck& debounce = kChecks[0];
     const RangeCheck longTouch{0, 0, 15, nullptr, L"", L"3"};
@@ -314,6 +337,16 @@ TEST_F(PageKitTest, TheBoundFunctionGivesTheUpperBoundAtTheMomentOfTheCheck) {
     ASSERT_EQ(seams::MessageBoxesShown().size(), 1u);
     EXPECT_EQ(seams::MessageBoxesShown()[0].text, L"输入1~开启通道数量的整数\r\n");
     EXPECT_EQ(page->GetDlgItemText(EditC), L"2");
+}
+
+TEST_F(PageKitTest, FocusStaysOnTheControlUntilItIsLeft) {
+    Create();
+    seams::MoveFocusTo(page->GetDlgItem(1011));
+    EXPECT_TRUE(page->FocusStaysOn(1011));
+    EXPECT_FALSE(page->FocusStaysOn(Out));
+    seams::MoveFocusTo(page->GetDlgItem(Out));
+    EXPECT_FALSE(page->FocusStaysOn(1011));
+    EXPECT_TRUE(page->FocusStaysOn(Out));
 }
 
 TEST_F(PageKitTest, SavesProposeTheNameOfTheLanguageRecordAndTheChip) {

@@ -55,13 +55,13 @@ TEST(FirstSeriesTcc, CalculatorWorkedExamples) {
         {2147483647, 0, 4, false, 0, 0, 0, L""},
     };
     for (const Case& c : cases) {
-        const TccCalculation r = CalculateTcc(c.time, c.clock, c.divider);
-        EXPECT_EQ(r.inRange, c.inRange) << c.time;
+        const TccReload r = CalculateTcc(c.time, c.clock, c.divider);
+        EXPECT_EQ(r.outcome == TccReload::Outcome::kInRange, c.inRange) << c.time;
         if (!c.inRange) continue;
         EXPECT_EQ(r.prescaler, c.prescaler) << c.time;
-        EXPECT_EQ(r.code, c.code) << c.time;
+        EXPECT_EQ(r.exponent, c.code) << c.time;
         EXPECT_EQ(r.reload, c.reload) << c.time;
-        EXPECT_EQ(r.reloadText, c.display) << c.time;
+        EXPECT_EQ(r.reloadField, c.display) << c.time;
     }
 }
 

@@ -39,7 +39,7 @@ TEST_F(FirstSeriesPagesTest, TemplatesHoldEveryIdThePagesUse) {
         EXPECT_EQ(seams::MissingControlIds(*page), std::vector<int>{}) << page->GetTemplateId();
 }
 
-TEST_F(FirstSeriesPagesTest, TccCalculatorKeepsBothTccTextsAPair) {
+TEST_F(FirstSeriesPagesTest, TccCalculatorWritesBothTccTexts) {
     DIALOG4& page = tab.m_dialog4;
     Show(1, kQL5P4732, kTcc);
     EXPECT_EQ(page.GetText(), CrLfLines({L"//当前为默认初始化程序", L"//请输入和计算值，否则程序为默认值", L"void TCC_Init(){",
@@ -58,7 +58,7 @@ TEST_F(FirstSeriesPagesTest, TccCalculatorKeepsBothTccTextsAPair) {
     EXPECT_EQ(g_strTccPrescaleHex, L"2");
 
     // A complete program generated now, before the TCC page generates again,
-    // pairs the new reload value with its own prescaler.
+    // carries the new reload value and its prescaler.
     ClickTab(kComplete);
     const std::wstring program = tab.m_dialog6.GetText();
     EXPECT_TRUE(HasLine(program, L"\tCONTW(0x02);\t\t//TCC分频"));
@@ -101,8 +101,8 @@ TEST_F(FirstSeriesPagesTest, TccLeavingTheTimeAndTheHiddenButtonCalculateAlike) 
             seams::MoveFocusTo(page.GetDlgItem(1011));
             Leave(page, 1086);
             const std::wstring reload = Field(page, 1089), prescaler = Field(page, 1092);
-            const TccCalculation expected = CalculateTcc(3000, clock, divider);
-            EXPECT_EQ(reload, expected.reloadText) << clock << divider;
+            const TccReload expected = CalculateTcc(3000, clock, divider);
+            EXPECT_EQ(reload, expected.reloadField) << clock << divider;
             page.SetDlgItemText(1089, L"");
             page.SetDlgItemText(1092, L"");
             page.OnCalcTcc();

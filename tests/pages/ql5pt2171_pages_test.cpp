@@ -207,7 +207,7 @@ TEST_F(Ql5pt2171PagesTest, TccCalculatorWritesTheSharedTexts) {
         EXPECT_EQ(g_nClockIndex, c.clock);
         EXPECT_EQ(g_nDividerIndex, c.divider);
     }
-    // Out of range: the field says so; the texts keep their pair.
+    // Out of range: the field says so; the texts keep the last calculation in range.
     Enter(Tcc(), 1011, L"1000", 1086);
     Enter(Tcc(), 1011, L"32769", 1086);
     EXPECT_EQ(Tcc().GetDlgItemText(1089), L"超出范围，无法计算");
