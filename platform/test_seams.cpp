@@ -38,6 +38,13 @@ bool Reach(QWidget* widget) {
     return true;
 }
 
+// The user clicks into an edit and selects its whole text, so what comes next replaces it.
+void ClickInAndSelectAll(QWidget* widget) {
+    widget->setFocus(Qt::MouseFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) line->selectAll();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) plain->selectAll();
+}
+
 }  // namespace
 
 void Click(const Wnd& control) {
@@ -75,9 +82,7 @@ void TypeIntoCombo(const ComboBox& combo, const std::wstring& text) {
 void TypeText(const Wnd& edit, const std::wstring& text) {
     QWidget* widget = Widget(edit);
     if (!Reach(widget)) return;
-    widget->setFocus(Qt::MouseFocusReason);
-    if (auto* line = qobject_cast<QLineEdit*>(widget)) line->selectAll();
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) plain->selectAll();
+    ClickInAndSelectAll(widget);
     if (text.empty())
         QTest::keyClick(widget, Qt::Key_Delete);
     else
@@ -89,9 +94,7 @@ void PasteText(const Wnd& edit, const std::wstring& text) {
     QWidget* widget = Widget(edit);
     if (!Reach(widget)) return;
     QGuiApplication::clipboard()->setText(QString::fromStdWString(text));
-    widget->setFocus(Qt::MouseFocusReason);
-    if (auto* line = qobject_cast<QLineEdit*>(widget)) line->selectAll();
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) plain->selectAll();
+    ClickInAndSelectAll(widget);
     QTest::keySequence(widget, QKeySequence::Paste);
     ProcessEvents();
 }
